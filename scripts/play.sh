@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build >/dev/null
-cmake --build build -j"$(nproc 2>/dev/null || echo 4)" --target zembrio
+cmake --build build -j"${JOBS:-$(nproc 2>/dev/null || echo 4)}" --target zembrio
 exec build/src/zembrio "$@"

@@ -5,7 +5,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh || exit 1
-jobs=$(nproc 2>/dev/null || echo 4)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 4)}
 
 # SDL runs without a display or a sound card here and in CI.
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
