@@ -1,0 +1,141 @@
+#include "engine/settings.h"
+
+#include <cstdlib>
+
+namespace zembrio::engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::string> nonEmpty(const EnvLookup& env, const char* name) {
+  std::optional<std::string> value = env(name);
+  if (value && value->empty()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+EnvLookup processEnvironment() {
+  return [](const char* name) -> std::optional<std::string> {
+    const char* value = std::getenv(name);
+    if (!value) return std::nullopt;
+    return std::string(value);
+  };
+}
+
+const DevicePreset& Settings::devicePreset() const {
+  const DevicePreset* preset = findDevicePreset(device);
+  return preset ? *preset : *findDevicePreset(kDefaultDevice);
+}
+
+std::string localeLanguage(const EnvLookup& env) {
+  std::optional<std::string> value = nonEmpty(env, "LC_ALL");
+  if (!value) value = nonEmpty(env, "LANG");
+  if (!value) return {};
+  std::string code = *value;
+  code = code.substr(0, code.find_first_of(".@"));
+  return code;
+}
+
+fs::path defaultDataDir(const EnvLookup& env) {
+  if (std::optional<std::string> xdg = nonEmpty(env, "XDG_DATA_HOME"); xdg && fs::path(*xdg).is_absolute()) {
+    return fs::path(*xdg) / "zembrio";
+  }
+  if (std::optional<std::string> home = nonEmpty(env, "HOME")) return fs::path(*home) / ".local/share/zembrio";
+  return {};
+}
+
+std::string usageText() {
+  std::string text =
+      "usage: zembrio [options]\n"
+      "  --device NAME     screen to run as (default ipad), one of:\n";
+  for (const DevicePreset& preset : devicePresets()) {
+    text += "                      " + std::string(preset.name) + ": " + std::string(preset.description) + "\n";
+  }
+  text +=
+      "  --store STORE     apple or google (default google; Escape is the back key on google)\n"
+      "  --lang CODE       language code such as fi or pt_BR (default: from LC_ALL or LANG)\n"
+      "  --data-dir DIR    folder for the save files (default $XDG_DATA_HOME/zembrio or\n"
+      "                    ~/.local/share/zembrio)\n"
+      "  --res-dir DIR     folder of the game's images, sounds and levels\n"
+      "  --fullscreen      fill the screen\n"
+      "  --headless        run without a window or sound, on a virtual clock\n"
+      "  --script FILE     with --headless: run the commands of FILE (tap, drag, key, wait, shot)\n"
+      "  --help            show this text\n";
+  return text;
+}
+
+SettingsResult parseSettings(const std::vector<std::string_view>& args, const EnvLookup& env) {
+  SettingsResult result;
+  Settings& s = result.settings;
+  bool langGiven = false;
+  bool dataDirGiven = false;
+  auto fail = [&](std::string message) {
+    result.error = std::move(message);
+    return result;
+  };
+
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    std::string_view option = arg;
+    std::optional<std::string_view> inlineValue;
+    if (size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      option = arg.substr(0, eq);
+      inlineValue = arg.substr(eq + 1);
+    }
+    auto value = [&]() -> std::optional<std::string_view> {
+      if (inlineValue) return inlineValue;
+      // "--lang --headless" is a forgotten value, not a language called "--headless".
+      if (i + 1 < args.size() && !args[i + 1].starts_with("--")) return args[++i];
+      return std::nullopt;
+    };
+    auto takesNoValue = [&] { return !inlineValue; };
+
+    if (option == "--device" || option == "--store" || option == "--lang" || option == "--data-dir" ||
+        option == "--res-dir" || option == "--script") {
+      std::optional<std::string_view> v = value();
+      if (!v || v->empty()) return fail("option " + std::string(option) + " needs a value");
+      if (option == "--device") {
+        if (!findDevicePreset(*v)) return fail("unknown device \"" + std::string(*v) + "\" (see --help)");
+        s.device = std::string(*v);
+      } else if (option == "--store") {
+        if (*v == "apple") {
+          s.store = Store::Apple;
+        } else if (*v == "google") {
+          s.store = Store::Google;
+        } else {
+          return fail("unknown store \"" + std::string(*v) + "\": use apple or google");
+        }
+      } else if (option == "--lang") {
+        s.lang = std::string(*v);
+        langGiven = true;
+      } else if (option == "--data-dir") {
+        s.dataDir = fs::path(std::string(*v));
+        dataDirGiven = true;
+      } else if (option == "--res-dir") {
+        s.resDir = fs::path(std::string(*v));
+      } else {
+        s.scriptFile = fs::path(std::string(*v));
+      }
+    } else if (option == "--fullscreen" || option == "--headless" || option == "--help") {
+      if (!takesNoValue()) return fail("option " + std::string(option) + " takes no value");
+      if (option == "--fullscreen") s.fullscreen = true;
+      if (option == "--headless") s.headless = true;
+      if (option == "--help") s.help = true;
+    } else if (arg.starts_with("-")) {
+      return fail("unknown option \"" + std::string(arg) + "\" (see --help)");
+    } else {
+      return fail("unexpected argument \"" + std::string(arg) + "\" (see --help)");
+    }
+  }
+
+  if (!s.scriptFile.empty() && !s.headless) return fail("--script needs --headless");
+  if (!langGiven) s.lang = localeLanguage(env);
+  if (!dataDirGiven && !s.headless && !s.help) {
+    s.dataDir = defaultDataDir(env);
+    if (s.dataDir.empty()) return fail("no folder for the save files: set HOME or use --data-dir");
+  }
+  return result;
+}
+
+}  // namespace zembrio::engine

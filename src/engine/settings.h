@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/device_config.h"
+
+namespace zembrio::engine {
+
+// Which store build the game runs as. Apple builds have no back key; Google builds
+// use Escape for it.
+enum class Store { Google, Apple };
+
+// Reads an environment variable; std::getenv in the game, a table in tests.
+using EnvLookup = std::function<std::optional<std::string>(const char* name)>;
+EnvLookup processEnvironment();
+
+struct Settings {
+  std::string device = std::string(kDefaultDevice);
+  Store store = Store::Google;
+  std::string lang;                 // raw, as the locale gives it ("pt_BR"); the game folds it
+  std::filesystem::path dataDir;    // empty only when headless without --data-dir: a temporary folder then
+  std::filesystem::path resDir;     // empty: the build's resource folder
+  std::filesystem::path scriptFile; // only with --headless
+  bool fullscreen = false;
+  bool headless = false;
+  bool help = false;
+
+  bool isApple() const { return store == Store::Apple; }
+  const DevicePreset& devicePreset() const;
+};
+
+struct SettingsResult {
+  Settings settings;
+  std::string error;  // empty when the command line was understood
+
+  bool ok() const { return error.empty(); }
+};
+
+// `args` excludes the program name.
+SettingsResult parseSettings(const std::vector<std::string_view>& args, const EnvLookup& env);
+std::string usageText();
+
+// The language part of the locale (LC_ALL before LANG), without encoding or
+// modifier: "pt_BR.UTF-8" gives "pt_BR". Empty when neither is set.
+std::string localeLanguage(const EnvLookup& env);
+// $XDG_DATA_HOME/zembrio, else ~/.local/share/zembrio; empty when neither is known.
+std::filesystem::path defaultDataDir(const EnvLookup& env);
+
+}  // namespace zembrio::engine

@@ -1,0 +1,108 @@
+#include "engine/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace zembrio::engine {
+namespace {
+
+EnvLookup fakeEnv(std::map<std::string, std::string> vars) {
+  return [vars = std::move(vars)](const char* name) -> std::optional<std::string> {
+    auto it = vars.find(name);
+    if (it == vars.end()) return std::nullopt;
+    return it->second;
+  };
+}
+
+SettingsResult parse(std::vector<std::string_view> args,
+                     std::map<std::string, std::string> env = {{"HOME", "/home/p"}, {"LANG", "fi_FI.UTF-8"}}) {
+  return parseSettings(args, fakeEnv(std::move(env)));
+}
+
+TEST(Settings, DefaultsAreAGoogleTabletWithTheLocaleAndTheUsersDataFolder) {
+  SettingsResult r = parse({});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.settings.device, "ipad");
+  EXPECT_EQ(r.settings.devicePreset().pixelWidth, 768);
+  EXPECT_FALSE(r.settings.isApple());
+  EXPECT_EQ(r.settings.lang, "fi_FI");
+  EXPECT_EQ(r.settings.dataDir, "/home/p/.local/share/zembrio");
+  EXPECT_FALSE(r.settings.headless || r.settings.fullscreen || r.settings.help);
+}
+
+TEST(Settings, EveryOptionIsUnderstoodInBothSpellings) {
+  SettingsResult r = parse({"--device", "iphone5", "--store=apple", "--lang", "pt_BR", "--data-dir=/d",
+                            "--res-dir", "/r", "--fullscreen", "--headless", "--script", "run.txt"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  const Settings& s = r.settings;
+  EXPECT_EQ(s.device, "iphone5");
+  EXPECT_TRUE(s.isApple());
+  EXPECT_EQ(s.lang, "pt_BR");
+  EXPECT_EQ(s.dataDir, "/d");
+  EXPECT_EQ(s.resDir, "/r");
+  EXPECT_EQ(s.scriptFile, "run.txt");
+  EXPECT_TRUE(s.fullscreen && s.headless);
+}
+
+TEST(Settings, HeadlessWithoutADataFolderLeavesItToATemporaryOne) {
+  SettingsResult r = parse({"--headless"}, {});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_TRUE(r.settings.dataDir.empty());
+}
+
+TEST(Settings, BadCommandLinesAreNamedErrors) {
+  struct Case {
+    std::vector<std::string_view> args;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {{"--colour"}, "unknown option \"--colour\""},
+      {{"-x"}, "unknown option"},
+      {{"level5"}, "unexpected argument \"level5\""},
+      {{"--device"}, "--device needs a value"},
+      {{"--device", "nokia"}, "unknown device \"nokia\""},
+      {{"--store", "amazon"}, "unknown store \"amazon\""},
+      {{"--lang", "--headless"}, "--lang needs a value"},
+      {{"--data-dir="}, "--data-dir needs a value"},
+      {{"--fullscreen=yes"}, "--fullscreen takes no value"},
+      {{"--script", "a.txt"}, "--script needs --headless"},
+  };
+  for (const Case& c : cases) {
+    SettingsResult r = parse(c.args);
+    EXPECT_FALSE(r.ok()) << c.mentions;
+    EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
+  }
+  EXPECT_NE(parse({}, {}).error.find("--data-dir"), std::string::npos);
+}
+
+TEST(Settings, HelpListsEveryDevice) {
+  EXPECT_TRUE(parse({"--help"}, {}).settings.help);
+  std::string text = usageText();
+  for (const DevicePreset& preset : devicePresets()) {
+    EXPECT_NE(text.find(std::string(preset.name)), std::string::npos) << preset.name;
+  }
+}
+
+TEST(Settings, LocaleAndDataFolderComeFromTheEnvironment) {
+  struct Case {
+    std::map<std::string, std::string> env;
+    std::string lang;
+    std::string dataDir;
+  };
+  const Case cases[] = {
+      {{{"LANG", "pt_BR.UTF-8"}, {"HOME", "/h"}}, "pt_BR", "/h/.local/share/zembrio"},
+      {{{"LC_ALL", "de_AT@euro"}, {"LANG", "fi_FI"}}, "de_AT", ""},
+      {{{"LC_ALL", ""}, {"LANG", "ja_JP.eucJP"}}, "ja_JP", ""},
+      {{{"LANG", "C"}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "C", "/x/zembrio"},
+      {{{"XDG_DATA_HOME", "relative"}, {"HOME", "/h"}}, "", "/h/.local/share/zembrio"},
+  };
+  for (const Case& c : cases) {
+    EnvLookup env = fakeEnv(c.env);
+    EXPECT_EQ(localeLanguage(env), c.lang);
+    EXPECT_EQ(defaultDataDir(env), c.dataDir);
+  }
+}
+
+}  // namespace
+}  // namespace zembrio::engine
