@@ -53,50 +53,45 @@ bool Audio::open() {
   return true;
 }
 
-Sound Audio::loadSound(std::string_view name) {
-  if (auto it = soundIds_.find(name); it != soundIds_.end()) return Sound{it->second};
-  if (!files_.exists(FileRoot::Resource, name)) return {};
-  Mix_Chunk* chunk = nullptr;
+template <class Data, class Decode>
+std::uint32_t Audio::load(std::string_view name, std::map<std::uint32_t, Data*>& store, IdsByName& ids,
+                          Decode&& decode) {
+  if (auto it = ids.find(name); it != ids.end()) return it->second;
+  if (!files_.exists(FileRoot::Resource, name)) return 0;
+  // Without a device there is nothing to decode into, but the handle still stands
+  // for the file, so the game behaves the same either way.
+  Data* data = nullptr;
   if (open_) {
-    chunk = Mix_LoadWAV(files_.resolve(FileRoot::Resource, name).c_str());
-    if (!chunk) return {};
+    data = decode(files_.resolve(FileRoot::Resource, name).c_str());
+    if (!data) return 0;
   }
   std::uint32_t id = nextId_++;
-  sounds_[id] = chunk;
-  soundIds_.emplace(std::string(name), id);
-  return Sound{id};
+  store[id] = data;
+  ids.emplace(std::string(name), id);
+  return id;
+}
+
+template <class Data, class Release>
+void Audio::unload(std::uint32_t id, std::map<std::uint32_t, Data*>& store, IdsByName& ids, Release&& release) {
+  auto it = store.find(id);
+  if (it == store.end()) return;
+  if (it->second) release(it->second);
+  store.erase(it);
+  std::erase_if(ids, [&](const auto& entry) { return entry.second == id; });
+}
+
+Sound Audio::loadSound(std::string_view name) {
+  return Sound{load(name, sounds_, soundIds_, [](const char* path) { return Mix_LoadWAV(path); })};
 }
 
 MusicStream Audio::loadStream(std::string_view name) {
-  if (auto it = streamIds_.find(name); it != streamIds_.end()) return MusicStream{it->second};
-  if (!files_.exists(FileRoot::Resource, name)) return {};
-  Mix_Music* music = nullptr;
-  if (open_) {
-    music = Mix_LoadMUS(files_.resolve(FileRoot::Resource, name).c_str());
-    if (!music) return {};
-  }
-  std::uint32_t id = nextId_++;
-  streams_[id] = music;
-  streamIds_.emplace(std::string(name), id);
-  return MusicStream{id};
+  return MusicStream{load(name, streams_, streamIds_, [](const char* path) { return Mix_LoadMUS(path); })};
 }
 
-void Audio::unload(Sound sound) {
-  auto it = sounds_.find(sound.id);
-  if (it == sounds_.end()) return;
-  // Mix_FreeChunk halts every channel still playing it first.
-  if (it->second) Mix_FreeChunk(it->second);
-  sounds_.erase(it);
-  std::erase_if(soundIds_, [&](const auto& entry) { return entry.second == sound.id; });
-}
+// Freeing halts whatever still plays the sound first.
+void Audio::unload(Sound sound) { unload(sound.id, sounds_, soundIds_, Mix_FreeChunk); }
 
-void Audio::unload(MusicStream stream) {
-  auto it = streams_.find(stream.id);
-  if (it == streams_.end()) return;
-  if (it->second) Mix_FreeMusic(it->second);
-  streams_.erase(it);
-  std::erase_if(streamIds_, [&](const auto& entry) { return entry.second == stream.id; });
-}
+void Audio::unload(MusicStream stream) { unload(stream.id, streams_, streamIds_, Mix_FreeMusic); }
 
 int Audio::play(Sound sound, PlayOptions options) {
   auto it = sounds_.find(sound.id);
@@ -106,6 +101,7 @@ int Audio::play(Sound sound, PlayOptions options) {
   int mixed = Mix_PlayChannel(options.channel == 0 ? -1 : options.channel - 1, it->second, loops);
   if (mixed < 0) return 0;
   int channel = mixed + 1;
+  paused_[channel] = false;
   applyVolume(channel);
   return channel;
 }
@@ -117,7 +113,7 @@ int Audio::play(MusicStream stream, PlayOptions options) {
   // The mixer counts plays, not repeats: 1 plays once.
   int loops = options.loops < 0 ? -1 : options.loops + 1;
   if (Mix_PlayMusic(it->second, loops) != 0) return 0;
-  musicPaused_ = false;
+  paused_[kMusicChannel] = false;
   applyVolume(kMusicChannel);
   return kMusicChannel;
 }
@@ -169,33 +165,28 @@ void Audio::fadeOut(int channel, int milliseconds) {
 void Audio::pause(int channel) {
   if (!open_) return;
   forChannels(channel, [&](int c) {
-    if (c == kMusicChannel && Mix_PlayingMusic()) {
-      Mix_PauseMusic();
-      musicPaused_ = true;
-    }
+    if (!isPlaying(c)) return;
+    if (c == kMusicChannel) Mix_PauseMusic();
     Mix_Pause(c - 1);
+    paused_[c] = true;
   });
 }
 
 void Audio::resume(int channel) {
   if (!open_) return;
   forChannels(channel, [&](int c) {
-    if (c == kMusicChannel && musicPaused_) {
-      Mix_ResumeMusic();
-      musicPaused_ = false;
-    }
+    if (c == kMusicChannel) Mix_ResumeMusic();
     Mix_Resume(c - 1);
+    paused_[c] = false;
   });
 }
 
 void Audio::stop(int channel) {
   if (!open_) return;
   forChannels(channel, [&](int c) {
-    if (c == kMusicChannel) {
-      Mix_HaltMusic();
-      musicPaused_ = false;
-    }
+    if (c == kMusicChannel) Mix_HaltMusic();
     Mix_HaltChannel(c - 1);
+    paused_[c] = false;
   });
 }
 
@@ -205,10 +196,8 @@ bool Audio::isPlaying(int channel) const {
   return Mix_Playing(channel - 1) != 0;
 }
 
-bool Audio::isPaused(int channel) const {
-  if (!open_ || !validChannel(channel)) return false;
-  if (channel == kMusicChannel && musicPaused_) return true;
-  return Mix_Paused(channel - 1) != 0;
-}
+// Kept here rather than asked of the mixer, which marks a pause by a time stamp and
+// so misses one made in the first millisecond after start.
+bool Audio::isPaused(int channel) const { return validChannel(channel) && paused_[channel] && isPlaying(channel); }
 
 }  // namespace zembrio::engine

@@ -83,6 +83,11 @@ class Audio {
   void applyVolume(int channel);
   template <class Fn>
   void forChannels(int channel, Fn&& fn);
+  using IdsByName = std::map<std::string, std::uint32_t, std::less<>>;
+  template <class Data, class Decode>
+  std::uint32_t load(std::string_view name, std::map<std::uint32_t, Data*>& store, IdsByName& ids, Decode&& decode);
+  template <class Data, class Release>
+  void unload(std::uint32_t id, std::map<std::uint32_t, Data*>& store, IdsByName& ids, Release&& release);
 
   const Files& files_;
   bool open_ = false;
@@ -90,12 +95,12 @@ class Audio {
   std::uint32_t nextId_ = 1;
   std::map<std::uint32_t, Mix_Chunk*> sounds_;
   std::map<std::uint32_t, _Mix_Music*> streams_;
-  std::map<std::string, std::uint32_t, std::less<>> soundIds_;
-  std::map<std::string, std::uint32_t, std::less<>> streamIds_;
+  IdsByName soundIds_;
+  IdsByName streamIds_;
   std::array<float, kChannelCount + 1> volumes_{};
   float masterEffect_ = 1.0f;
   float masterMusic_ = 1.0f;
-  bool musicPaused_ = false;
+  std::array<bool, kChannelCount + 1> paused_{};
 };
 
 }  // namespace zembrio::engine
