@@ -1,0 +1,103 @@
+#include "engine/headless/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace zembrio::engine::headless {
+
+namespace {
+
+std::vector<std::string_view> words(std::string_view line) {
+  std::vector<std::string_view> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+    if (i > start) out.push_back(line.substr(start, i - start));
+  }
+  return out;
+}
+
+std::optional<float> number(std::string_view word) {
+  float value = 0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<std::vector<ScriptPoint>> points(const std::vector<std::string_view>& args) {
+  if (args.size() % 2 != 0) return std::nullopt;
+  std::vector<ScriptPoint> out;
+  for (size_t i = 0; i < args.size(); i += 2) {
+    std::optional<float> x = number(args[i]), y = number(args[i + 1]);
+    if (!x || !y) return std::nullopt;
+    out.push_back({*x, *y});
+  }
+  return out;
+}
+
+// The command of one line, or the reason it is not one.
+std::variant<ScriptCommand, std::string> parseLine(std::string_view verb, const std::vector<std::string_view>& args) {
+  auto single = [&]() -> std::optional<std::string> {
+    if (args.size() != 1) return std::nullopt;
+    return std::string(args[0]);
+  };
+  if (verb == "tap") {
+    if (args.size() == 1) return TapNamed{std::string(args[0])};
+    std::optional<std::vector<ScriptPoint>> at = points(args);
+    if (!at || at->size() != 1) return std::string("tap needs X Y or an object name");
+    return TapAt{at->front()};
+  }
+  if (verb == "drag") {
+    std::optional<std::vector<ScriptPoint>> path = points(args);
+    if (!path || path->size() < 2) return std::string("drag needs two points or more: X1 Y1 X2 Y2 ...");
+    return Drag{std::move(*path)};
+  }
+  if (verb == "key") {
+    if (auto name = single()) return KeyPress{*name};
+    return std::string("key needs one key name");
+  }
+  if (verb == "wait") {
+    long long ms = -1;
+    if (args.size() == 1) {
+      auto [end, ec] = std::from_chars(args[0].data(), args[0].data() + args[0].size(), ms);
+      if (ec != std::errc() || end != args[0].data() + args[0].size()) ms = -1;
+    }
+    if (ms < 0) return std::string("wait needs a whole number of milliseconds");
+    return Wait{ms};
+  }
+  if (verb == "shot") {
+    if (auto file = single()) return Shot{*file};
+    return std::string("shot needs one file name");
+  }
+  return "unknown command \"" + std::string(verb) + "\"";
+}
+
+}  // namespace
+
+Script parseScript(std::string_view text) {
+  Script script;
+  int lineNumber = 0;
+  while (!text.empty()) {
+    ++lineNumber;
+    size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    line = line.substr(0, line.find('#'));
+    std::vector<std::string_view> parts = words(line);
+    if (parts.empty()) continue;
+    std::vector<std::string_view> args(parts.begin() + 1, parts.end());
+    auto parsed = parseLine(parts[0], args);
+    if (auto* why = std::get_if<std::string>(&parsed)) {
+      script.steps.clear();
+      script.error = "line " + std::to_string(lineNumber) + ": " + *why;
+      return script;
+    }
+    script.steps.push_back({lineNumber, std::get<ScriptCommand>(std::move(parsed))});
+  }
+  return script;
+}
+
+}  // namespace zembrio::engine::headless

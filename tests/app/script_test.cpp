@@ -1,0 +1,60 @@
+#include "engine/headless/script.h"
+
+#include <gtest/gtest.h>
+
+namespace zembrio::engine::headless {
+namespace {
+
+TEST(Script, CommandsCommentsAndBlankLines) {
+  Script script = parseScript(
+      "# start a level\n"
+      "\n"
+      "tap 384 512   # the play button\n"
+      "tap playButton\n"
+      "drag 10 20 30.5 40 50 60\r\n"
+      "key back\n"
+      "wait 1000\n"
+      "shot out/level1.png");
+  ASSERT_TRUE(script.ok()) << script.error;
+  ASSERT_EQ(script.steps.size(), 6u);
+  EXPECT_EQ(script.steps[0].line, 3);
+  EXPECT_EQ(std::get<TapAt>(script.steps[0].command).at, (ScriptPoint{384, 512}));
+  EXPECT_EQ(std::get<TapNamed>(script.steps[1].command).name, "playButton");
+  EXPECT_EQ(std::get<Drag>(script.steps[2].command).path,
+            (std::vector<ScriptPoint>{{10, 20}, {30.5f, 40}, {50, 60}}));
+  EXPECT_EQ(std::get<KeyPress>(script.steps[3].command).name, "back");
+  EXPECT_EQ(std::get<Wait>(script.steps[4].command).milliseconds, 1000);
+  EXPECT_EQ(std::get<Shot>(script.steps[5].command).file, "out/level1.png");
+  EXPECT_TRUE(parseScript("").ok());
+}
+
+TEST(Script, ABadLineIsAnErrorNamingItsNumber) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"jump 1 2", "line 1: unknown command \"jump\""},
+      {"wait 10\ntap", "line 2: tap needs X Y or an object name"},
+      {"tap 1 2 3", "line 1: tap needs"},
+      {"tap 1 y", "line 1: tap needs"},
+      {"tap nan 4", "line 1: tap needs"},
+      {"\n\ndrag 1 2", "line 3: drag needs two points"},
+      {"drag 1 2 3", "line 1: drag needs"},
+      {"key", "line 1: key needs one key name"},
+      {"key a b", "line 1: key needs"},
+      {"wait -5", "line 1: wait needs a whole number"},
+      {"wait 1.5", "line 1: wait needs"},
+      {"wait", "line 1: wait needs"},
+      {"# fine\nshot", "line 2: shot needs one file name"},
+  };
+  for (const Case& c : cases) {
+    Script script = parseScript(c.text);
+    EXPECT_FALSE(script.ok()) << c.text;
+    EXPECT_EQ(script.error.rfind(c.error, 0), 0u) << c.text << " gave " << script.error;
+    EXPECT_TRUE(script.steps.empty());
+  }
+}
+
+}  // namespace
+}  // namespace zembrio::engine::headless
