@@ -17,10 +17,9 @@ struct Code {
 constexpr Code kMaterialCodes[] = {{"", "grass"}, {"g", "grass"}, {"2", "grass2"}, {"r", "road"}};
 
 constexpr Code kShapeCodes[] = {
-    {"h", "horizontal"}, {"v", "vertical"},  {"c", "cross"},     {"c1", "corner1"},
-    {"c2", "corner2"},   {"c3", "corner3"},  {"c4", "corner4"},  {"tu", "tripleup"},
-    {"td", "tripledown"}, {"tl", "tripleleft"}, {"tr", "tripleright"}, {"u", "up"},
-    {"d", "down"},       {"l", "left"},      {"r", "right"}};
+    {"h", "horizontal"},   {"v", "vertical"}, {"c", "cross"},     {"c1", "corner1"},    {"c2", "corner2"},
+    {"c3", "corner3"},     {"c4", "corner4"}, {"tu", "tripleup"}, {"td", "tripledown"}, {"tl", "tripleleft"},
+    {"tr", "tripleright"}, {"u", "up"},       {"d", "down"},      {"l", "left"},        {"r", "right"}};
 
 template <std::size_t N>
 std::string expand(const Code (&table)[N], const std::string& code) {

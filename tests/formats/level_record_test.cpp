@@ -12,9 +12,12 @@ TEST(CodeExpansion, CodesBecomeLongNamesAndOtherValuesPassThrough) {
     const char* shape;
   };
   const Case cases[] = {
-      {"", "grass", ""},        {"g", "grass", "g"},     {"2", "grass2", "2"},   {"r", "road", "right"},
-      {"h", "h", "horizontal"}, {"c4", "c4", "corner4"}, {"tu", "tu", "tripleup"}, {"u", "u", "up"},
-      {"water", "water", "water"}, {"red", "red", "red"}, {"cross", "cross", "cross"},
+      {"", "grass", ""},           {"g", "grass", "g"},
+      {"2", "grass2", "2"},        {"r", "road", "right"},
+      {"h", "h", "horizontal"},    {"c4", "c4", "corner4"},
+      {"tu", "tu", "tripleup"},    {"u", "u", "up"},
+      {"water", "water", "water"}, {"red", "red", "red"},
+      {"cross", "cross", "cross"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(expandMaterialCode(c.code), c.material) << c.code;
