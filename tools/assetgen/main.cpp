@@ -1,0 +1,154 @@
+// assetgen: draws every image of the asset manifest for every asset class into the resource
+// folder, and optionally labelled contact sheets for people to look at.
+//
+//   assetgen --manifest DIR --out DIR [--contact DIR] [--contact-class phone|regular|fullhd]
+//            [--only ID]... [--jobs N] [--lenient]
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "assets/manifest.h"
+#include "painter.h"
+#include "render.h"
+
+namespace fs = std::filesystem;
+using namespace zembrio;
+
+namespace {
+
+struct Job {
+  const assets::Entry* entry;
+  assets::AssetClass cls;
+  bool contact;
+};
+
+bool writePng(cairo_surface_t* s, const fs::path& path, std::string& error) {
+  std::error_code ec;
+  fs::create_directories(path.parent_path(), ec);
+  if (ec) {
+    error = path.parent_path().string() + ": " + ec.message();
+    return false;
+  }
+  // Written beside and renamed, so a stopped build never leaves half a picture behind.
+  fs::path tmp = path;
+  tmp += ".tmp";
+  if (cairo_surface_write_to_png(s, tmp.c_str()) != CAIRO_STATUS_SUCCESS) {
+    error = tmp.string() + ": cannot be written";
+    return false;
+  }
+  fs::rename(tmp, path, ec);
+  if (ec) {
+    error = path.string() + ": " + ec.message();
+    return false;
+  }
+  return true;
+}
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: assetgen --manifest DIR --out DIR [--contact DIR] [--contact-class CLASS] [--only ID]... "
+               "[--jobs N] [--lenient]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string manifestDir, outDir, contactDir;
+  std::vector<std::string> only;
+  assets::AssetClass contactClass = assets::AssetClass::Regular;
+  unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+  bool lenient = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    const char* v = nullptr;
+    if (a == "--lenient") {
+      lenient = true;
+      continue;
+    }
+    if (!(v = next())) return usage();
+    if (a == "--manifest") {
+      manifestDir = v;
+    } else if (a == "--out") {
+      outDir = v;
+    } else if (a == "--contact") {
+      contactDir = v;
+    } else if (a == "--only") {
+      only.push_back(v);
+    } else if (a == "--jobs") {
+      jobs = static_cast<unsigned>(std::max(1, std::atoi(v)));
+    } else if (a == "--contact-class") {
+      std::string c = v;
+      if (c == "phone") {
+        contactClass = assets::AssetClass::Phone;
+      } else if (c == "fullhd") {
+        contactClass = assets::AssetClass::FullHd;
+      } else if (c != "regular") {
+        return usage();
+      }
+    } else {
+      return usage();
+    }
+  }
+  if (manifestDir.empty() || (outDir.empty() && contactDir.empty())) return usage();
+
+  assets::LoadResult loaded = assets::loadManifest(manifestDir);
+  if (!loaded.manifest) {
+    std::fprintf(stderr, "assetgen: %s\n", loaded.error.c_str());
+    return 1;
+  }
+  const assets::Manifest& manifest = *loaded.manifest;
+
+  // One job per distinct file; classes that share a file draw it once.
+  std::vector<Job> work;
+  std::map<std::string, bool> files;
+  for (const assets::Entry& e : manifest.entries()) {
+    if (!only.empty() && std::find(only.begin(), only.end(), e.id) == only.end()) continue;
+    for (assets::AssetClass c : assets::kAllClasses) {
+      bool contact = !contactDir.empty() && c == contactClass;
+      if (!files.emplace(e.variant(c).file, true).second && !contact) continue;
+      work.push_back({&e, c, contact});
+    }
+  }
+
+  std::atomic<size_t> nextJob{0};
+  std::mutex lock;
+  std::vector<std::string> problems;
+  auto worker = [&]() {
+    for (size_t j; (j = nextJob++) < work.size();) {
+      const Job& job = work[j];
+      assetgen::RenderReport report;
+      cairo_surface_t* image = assetgen::renderVariant(*job.entry, job.cls, report);
+      std::string error;
+      if (!outDir.empty() && !writePng(image, fs::path(outDir) / job.entry->variant(job.cls).file, error)) {
+        report.problems.push_back(error);
+      }
+      if (job.contact) {
+        cairo_surface_t* sheet = assetgen::contactSheet(*job.entry, job.cls, image);
+        if (!writePng(sheet, fs::path(contactDir) / (job.entry->id + ".png"), error)) report.problems.push_back(error);
+        cairo_surface_destroy(sheet);
+      }
+      cairo_surface_destroy(image);
+      std::lock_guard<std::mutex> g(lock);
+      problems.insert(problems.end(), report.problems.begin(), report.problems.end());
+    }
+  };
+  std::vector<std::thread> threads;
+  for (unsigned t = 0; t < std::min<size_t>(jobs, work.size()); ++t) threads.emplace_back(worker);
+  for (std::thread& t : threads) t.join();
+
+  std::sort(problems.begin(), problems.end());
+  problems.erase(std::unique(problems.begin(), problems.end()), problems.end());
+  for (const std::string& p : problems) std::fprintf(stderr, "assetgen: %s\n", p.c_str());
+  std::printf("assetgen: %zu images from %zu entries%s\n", work.size(), manifest.entries().size(),
+              problems.empty() ? "" : ", with problems");
+  return problems.empty() || lenient ? 0 : 1;
+}
