@@ -1,0 +1,63 @@
+// The engine's one clock. Everything that happens over time (timers, transitions,
+// sprite animation, per-frame callbacks) advances only when the clock ticks.
+//
+//   RealClock clock;            // the game: call clock.tick() once per frame
+//   VirtualClock clock;         // tests and the headless driver
+//   Scheduler scheduler(clock); // attaches itself to the clock
+//   clock.advance(250);         // runs everything due in the next 250 ms, in order
+//
+// Times are whole milliseconds since the clock started.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace zembrio::engine {
+
+using Millis = std::int64_t;
+
+class Clock {
+ public:
+  using Driver = std::function<void(Millis now)>;
+
+  virtual ~Clock() = default;
+  virtual Millis now() const = 0;
+
+  // Hands the current time to every attached driver, in the order they attached.
+  void tick();
+
+  int attach(Driver driver);
+  void detach(int id);
+
+ private:
+  struct Attached {
+    int id;
+    Driver driver;
+  };
+  std::vector<Attached> drivers_;
+  int nextId_ = 1;
+};
+
+// Wall time since construction (monotonic).
+class RealClock final : public Clock {
+ public:
+  RealClock();
+  Millis now() const override;
+
+ private:
+  std::int64_t startNs_;
+};
+
+// Time that moves only when told to.
+class VirtualClock final : public Clock {
+ public:
+  Millis now() const override { return now_; }
+  // Moves time forward by ms (negative values are ignored) and ticks.
+  void advance(Millis ms);
+
+ private:
+  Millis now_ = 0;
+};
+
+}  // namespace zembrio::engine

@@ -1,0 +1,64 @@
+// Draws a stage on an SDL_Renderer that the caller owns (a window's, or a software
+// renderer on a surface when headless).
+//
+//   Renderer renderer(sdlRenderer, 768, 1024);
+//   resources.setImageScale(renderer.letterbox().scale);
+//   renderer.draw(stage);                // clears, draws the letterboxed canvas
+//   renderer.capturePng("shot.png");     // optional, before present()
+//   renderer.present();
+//   ContentPoint p = renderer.windowToContent(mouseX, mouseY);
+//
+// The SDL_Renderer must outlive this object; textures uploaded to it are freed with it.
+// Quads are batched: one SDL_RenderGeometry call per run of the same texture.
+#pragma once
+
+#include <string>
+
+#include "engine/draw_list.h"
+#include "engine/letterbox.h"
+#include "engine/stage.h"
+
+namespace zembrio::engine {
+
+struct DrawStats {
+  int drawCalls = 0;
+  int quads = 0;
+  int textures = 0;  // distinct textures drawn
+};
+
+class Renderer {
+ public:
+  Renderer(SDL_Renderer* renderer, int contentWidth, int contentHeight);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  // From the renderer's current output size.
+  Letterbox letterbox() const;
+  ContentPoint windowToContent(double windowX, double windowY) const;
+  ContentPoint contentToWindow(double contentX, double contentY) const;
+
+  void setClearColor(Color bars) { clear_ = bars; }
+  void setBackgroundColor(Color canvas) { background_ = canvas; }
+  void draw(const Stage& stage);
+  void present();
+  // Writes what was last drawn to a PNG file; false (with SDL's error) on failure.
+  bool capturePng(const std::string& path);
+  const DrawStats& stats() const { return stats_; }
+
+  // Draws a prepared list (what draw() does after building it).
+  void submit(const DrawList& list);
+
+ private:
+  SDL_Texture* upload(const Texture& texture, bool grey);
+  SDL_Renderer* renderer_;
+  int contentWidth_, contentHeight_;
+  Color clear_{0, 0, 0, 1};
+  Color background_{0, 0, 0, 1};
+  DrawList list_;
+  DrawStats stats_;
+  std::shared_ptr<bool> alive_;
+};
+
+}  // namespace zembrio::engine

@@ -1,0 +1,168 @@
+#include "engine/stage.h"
+
+#include <algorithm>
+
+namespace zembrio::engine {
+
+Stage::DispatchScope::DispatchScope(Stage* s) : stage(s) {
+  if (stage) stage->dispatchDepth_++;
+}
+
+Stage::DispatchScope::~DispatchScope() {
+  if (stage && --stage->dispatchDepth_ == 0) stage->releaseBuried();
+}
+
+Stage::Stage(Scheduler& scheduler, Resources& resources, float contentWidth, float contentHeight)
+    : scheduler_(scheduler),
+      resources_(resources),
+      contentWidth_(contentWidth),
+      contentHeight_(contentHeight),
+      root_(std::make_shared<Group>()) {
+  root_->ownerStage_ = this;
+  root_->name = "stage";
+  frameTask_ = scheduler_.onFrame([this](Millis now, Millis) { updateSprites(now); });
+}
+
+Stage::~Stage() {
+  frameTask_.cancel();
+  root_->markRemoved();
+  root_->ownerStage_ = nullptr;
+}
+
+void Stage::bury(std::shared_ptr<Node> removed) {
+  if (removed) buried_.push_back(std::move(removed));
+}
+
+void Stage::releaseBuried() {
+  // Destroying objects can dispatch nothing, but take the list first all the same.
+  auto dead = std::move(buried_);
+  buried_.clear();
+}
+
+void Stage::animate(const std::shared_ptr<Sprite>& sprite) {
+  for (const auto& w : animating_)
+    if (w.lock() == sprite) return;
+  animating_.push_back(sprite);
+}
+
+void Stage::updateSprites(Millis now) {
+  DispatchScope scope(this);
+  const auto list = animating_;
+  for (const auto& w : list) {
+    auto s = w.lock();
+    if (s && !s->isRemoved()) s->updateAnimation(now);
+  }
+  std::erase_if(animating_, [](const std::weak_ptr<Sprite>& w) {
+    auto s = w.lock();
+    return !s || s->isRemoved() || !s->isPlaying();
+  });
+}
+
+void Stage::collectHits(const std::shared_ptr<Node>& node, float px, float py,
+                        std::vector<std::shared_ptr<Node>>& out) const {
+  if (!node->isVisible && !node->isHitTestable) return;
+  if (auto* g = dynamic_cast<Group*>(node.get())) {
+    if (!g->hitTest(px, py)) return;  // also applies the group's mask
+    const std::size_t before = out.size();
+    const auto& kids = g->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) collectHits(*it, px, py, out);
+    if (out.size() > before || g->hasTouchListeners()) out.push_back(node);
+    return;
+  }
+  if (node->hasTouchListeners() && node->hitTest(px, py)) out.push_back(node);
+}
+
+std::vector<Handle<Node>> Stage::hitObjects(float px, float py) const {
+  std::vector<std::shared_ptr<Node>> hits;
+  collectHits(root_, px, py, hits);
+  std::vector<Handle<Node>> out;
+  for (auto& h : hits)
+    if (h != root_ || root_->hasTouchListeners()) out.emplace_back(h);
+  return out;
+}
+
+bool Stage::touch(TouchPhase phase, int id, float px, float py) {
+  DispatchScope scope(this);
+  if (phase == TouchPhase::began) starts_[id] = {px, py};
+  const auto start = starts_.count(id) ? starts_[id] : TouchStart{px, py};
+  TouchEvent event{phase, id, px, py, start.x, start.y, {}};
+  bool handled = false;
+
+  Handle<Node> focused = focus(id);
+  if (focused) {
+    handled = focused->dispatchTouch(event);
+  } else {
+    // Hold the targets for the whole dispatch: a handler may remove any of them.
+    std::vector<std::shared_ptr<Node>> hits;
+    collectHits(root_, px, py, hits);
+    for (auto& target : hits) {
+      if (target->isRemoved()) continue;
+      if (target->dispatchTouch(event)) {
+        handled = true;
+        break;
+      }
+      // A handler that took the focus takes the rest of this touch too.
+      if (focus(id)) break;
+    }
+  }
+  if (phase == TouchPhase::ended || phase == TouchPhase::cancelled) {
+    starts_.erase(id);
+    focus_.erase(id);
+    if (starts_.empty()) focus_.erase(kAnyTouch);
+  }
+  return handled;
+}
+
+void Stage::setFocus(const Handle<Node>& target, int id) {
+  if (!target.alive()) {
+    if (id == kAnyTouch) {
+      focus_.clear();
+    } else {
+      focus_.erase(id);
+    }
+    return;
+  }
+  focus_[id] = target;
+}
+
+Handle<Node> Stage::focus(int id) const {
+  if (auto it = focus_.find(id); it != focus_.end() && it->second.alive()) return it->second;
+  if (auto it = focus_.find(kAnyTouch); it != focus_.end() && it->second.alive()) return it->second;
+  return {};
+}
+
+bool Stage::key(const std::string& keyName, const std::string& phase) {
+  DispatchScope scope(this);
+  const KeyEvent event{keyName, phase};
+  std::vector<std::function<bool(const KeyEvent&)>> todo;
+  for (const auto& l : listeners_)
+    if (l.key) todo.push_back(l.key);
+  bool handled = false;
+  for (auto& l : todo) handled = l(event) || handled;
+  return handled;
+}
+
+void Stage::systemEvent(const std::string& type) {
+  DispatchScope scope(this);
+  const SystemEvent event{type};
+  std::vector<std::function<void(const SystemEvent&)>> todo;
+  for (const auto& l : listeners_)
+    if (l.system) todo.push_back(l.system);
+  for (auto& l : todo) l(event);
+}
+
+ListenerId Stage::addKeyListener(std::function<bool(const KeyEvent&)> listener) {
+  listeners_.push_back({nextListener_, std::move(listener), {}});
+  return nextListener_++;
+}
+
+ListenerId Stage::addSystemListener(std::function<void(const SystemEvent&)> listener) {
+  listeners_.push_back({nextListener_, {}, std::move(listener)});
+  return nextListener_++;
+}
+
+void Stage::removeListener(ListenerId id) {
+  std::erase_if(listeners_, [id](const KeyEntry& e) { return e.id == id; });
+}
+
+}  // namespace zembrio::engine

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/clock.h"
+#include "scene_fixture.h"
+#include "engine/stage.h"
+
+namespace zembrio::engine {
+namespace {
+
+using test_support::Scene;
+
+const char* phaseName(TouchPhase p) {
+  switch (p) {
+    case TouchPhase::began: return "began";
+    case TouchPhase::moved: return "moved";
+    case TouchPhase::ended: return "ended";
+    case TouchPhase::cancelled: return "cancelled";
+  }
+  return "?";
+}
+
+TEST(Touch, FocusKeepsADragThatLeavesTheObject) {
+  Scene s;
+  auto button = s.root().newRect(100, 100, 50, 50);
+  auto under = s.root().newRect(300, 100, 400, 400);
+  under->toBack();
+  std::vector<std::string> log;
+  under->addTouchListener([&](const TouchEvent& e) {
+    log.push_back(std::string("under ") + phaseName(e.phase));
+    return true;
+  });
+  button->addTouchListener([&](const TouchEvent& e) {
+    log.push_back(std::string("button ") + phaseName(e.phase) + " " + std::to_string(int(e.x)) + " from " +
+                  std::to_string(int(e.xStart)));
+    if (e.phase == TouchPhase::began) s.stage.setFocus(e.target);
+    return true;
+  });
+  s.stage.touch(TouchPhase::began, 1, 100, 100);
+  s.stage.touch(TouchPhase::moved, 1, 300, 100);  // over the other object now
+  s.stage.touch(TouchPhase::ended, 1, 310, 100);
+  s.stage.touch(TouchPhase::began, 2, 310, 100);  // focus ended with the touch
+  EXPECT_EQ(log, (std::vector<std::string>{"button began 100 from 100", "button moved 300 from 100",
+                                           "button ended 310 from 100", "under began"}));
+}
+
+TEST(Touch, CancelledPhaseReachesTheFocusedObjectAndReleasesIt) {
+  Scene s;
+  auto r = s.root().newRect(100, 100, 50, 50);
+  std::vector<TouchPhase> phases;
+  r->addTouchListener([&](const TouchEvent& e) {
+    phases.push_back(e.phase);
+    s.stage.setFocus(e.target, e.id);
+    return true;
+  });
+  s.stage.touch(TouchPhase::began, 7, 100, 100);
+  s.stage.touch(TouchPhase::cancelled, 7, 900, 900);
+  EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::began, TouchPhase::cancelled}));
+  EXPECT_FALSE(s.stage.focus(7).alive());
+}
+
+TEST(Touch, TopmostFirstAndATrueHandlerStopsPropagation) {
+  Scene s;
+  auto group = s.root().newGroup();
+  auto bottom = group->newRect(0, 0, 100, 100);
+  auto top = group->newRect(0, 0, 100, 100);
+  std::vector<std::string> log;
+  bool topConsumes = false;
+  top->addTouchListener([&](const TouchEvent&) {
+    log.push_back("top");
+    return topConsumes;
+  });
+  bottom->addTouchListener([&](const TouchEvent&) {
+    log.push_back("bottom");
+    return false;
+  });
+  group->addTouchListener([&](const TouchEvent&) {
+    log.push_back("group");
+    return true;
+  });
+  EXPECT_TRUE(s.stage.touch(TouchPhase::began, 1, 10, 10));
+  topConsumes = true;
+  s.stage.touch(TouchPhase::began, 2, 10, 10);
+  EXPECT_EQ(log, (std::vector<std::string>{"top", "bottom", "group", "top"}));
+  EXPECT_FALSE(s.stage.touch(TouchPhase::began, 3, 400, 400));  // nothing there
+}
+
+TEST(Touch, HitTestingInTransformedSpace) {
+  Scene s;
+  auto parent = s.root().newGroup();
+  parent->x = 200, parent->y = 200, parent->xScale = 2, parent->yScale = 2;
+  auto r = parent->newRect(0, 0, 40, 10);  // in content space: 80 x 20 around (200, 200)
+  r->addTouchListener([](const TouchEvent&) { return true; });
+  auto hits = [&](float px, float py) { return s.stage.touch(TouchPhase::began, 1, px, py); };
+  struct Case {
+    const char* what;
+    float x, y;
+    bool hit;
+  };
+  const auto check = [&](std::initializer_list<Case> cases) {
+    for (const auto& c : cases) EXPECT_EQ(hits(c.x, c.y), c.hit) << c.what;
+  };
+  check({{"centre", 200, 200, true}, {"scaled right edge", 238, 200, true}, {"past it", 242, 200, false},
+         {"below", 200, 212, false}});
+  r->rotation = 90;  // now 20 wide and 80 tall
+  check({{"rotated, above", 200, 165, true}, {"rotated, right", 215, 200, false}});
+  r->rotation = 0;
+  r->setReferencePoint(ReferencePoint::topLeft);  // spans (200,200) to (280,220)
+  check({{"anchor top-left, inside", 275, 215, true}, {"anchor top-left, old centre side", 195, 200, false}});
+  r->isVisible = false;
+  check({{"invisible", 250, 210, false}});
+  r->isHitTestable = true;
+  check({{"invisible but hit-testable", 250, 210, true}});
+}
+
+TEST(Touch, RemovingObjectsDuringATouchDispatchIsSafe) {
+  Scene s;
+  auto screen = s.root().newGroup();
+  auto top = screen->newRect(0, 0, 100, 100);
+  auto bottom = screen->newRect(0, 0, 100, 100);
+  bottom->toBack();
+  int bottomCalls = 0;
+  top->addTouchListener([&](const TouchEvent&) {
+    screen->removeSelf();  // takes the other object with it
+    return false;
+  });
+  bottom->addTouchListener([&](const TouchEvent&) {
+    ++bottomCalls;
+    return true;
+  });
+  std::weak_ptr<Node> watch = bottom.weak();
+  EXPECT_FALSE(s.stage.touch(TouchPhase::began, 1, 10, 10));
+  EXPECT_EQ(bottomCalls, 0);
+  EXPECT_TRUE(watch.expired());
+}
+
+TEST(Touch, FocusedObjectRemovedMidDragLetsLaterTouchesThrough) {
+  Scene s;
+  auto r = s.root().newRect(50, 50, 100, 100);
+  r->addTouchListener([&](const TouchEvent& e) {
+    s.stage.setFocus(e.target);
+    return true;
+  });
+  s.stage.touch(TouchPhase::began, 1, 50, 50);
+  r->removeSelf();
+  EXPECT_FALSE(s.stage.touch(TouchPhase::moved, 1, 60, 60));
+  EXPECT_FALSE(s.stage.touch(TouchPhase::ended, 1, 60, 60));
+}
+
+TEST(Keys, BackKeyAndSystemEventsReachListeners) {
+  Scene s;
+  std::vector<std::string> log;
+  auto id = s.stage.addKeyListener([&](const KeyEvent& e) {
+    log.push_back(e.keyName + " " + e.phase);
+    return e.keyName == "back";
+  });
+  s.stage.addSystemListener([&](const SystemEvent& e) { log.push_back(e.type); });
+  EXPECT_TRUE(s.stage.key("back"));
+  EXPECT_FALSE(s.stage.key("menu", "up"));
+  s.stage.systemEvent("applicationSuspend");
+  s.stage.removeListener(id);
+  EXPECT_FALSE(s.stage.key("back"));
+  EXPECT_EQ(log, (std::vector<std::string>{"back down", "menu up", "applicationSuspend"}));
+}
+
+}  // namespace
+}  // namespace zembrio::engine
