@@ -1,0 +1,49 @@
+#include "rules/hint_replay.h"
+
+#include "rules/drawing.h"
+#include "rules/routes.h"
+
+namespace zembrio::rules {
+
+HintReplay replayHint(const Board& board, const HintRecord& hint) {
+  HintReplay replay{board, true, {}};
+  Board& b = replay.board;
+  auto fault = [&](int slot, int index, const std::string& what) {
+    if (!replay.legal) return;
+    replay.legal = false;
+    replay.problem = "vehicle " + std::to_string(slot + 1) + " (cell " + std::to_string(hint.hintCarId[slot]) + ")";
+    if (index >= 0) replay.problem += ", line " + std::to_string(index + 1);
+    replay.problem += ": " + what;
+  };
+  removeAllRoutes(b);
+  for (int slot = 0; slot < kHintVehicles; ++slot) {
+    const int id = hint.hintCarId[slot];
+    const auto& cells = hint.linesCar[slot];
+    if (id == 0) {
+      if (!cells.empty()) fault(slot, -1, "a route for no vehicle");
+      continue;
+    }
+    // The game takes the last vehicle standing on that cell.
+    const int vehicle = isCell(id) ? vehicleAt(b, static_cast<Cell>(id)) : -1;
+    if (vehicle < 0) {
+      fault(slot, -1, "no vehicle starts there");
+      continue;
+    }
+    for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+      if (!isCell(cells[i])) {
+        fault(slot, i, "cell " + std::to_string(cells[i]) + " is off the board");
+        continue;
+      }
+      const Cell cell = static_cast<Cell>(cells[i]);
+      const Cell end = routeEnd(b, vehicle);
+      if (decideDraw(b, vehicle, cell).kind != DrawKind::Step) {
+        fault(slot, i,
+              "cell " + std::to_string(cell) + " is not a step the drawing takes from cell " + std::to_string(end));
+      }
+      if (!appendRouteLine(b, vehicle, cell)) fault(slot, i, "cell " + std::to_string(cell) + " is not road");
+    }
+  }
+  return replay;
+}
+
+}  // namespace zembrio::rules

@@ -1,0 +1,181 @@
+// Building the board from level records: sides as loaded, hover-world grass, crates,
+// drop points, vehicle order, and the faults a record can carry.
+
+#include <gtest/gtest.h>
+
+#include "rules/board_build.h"
+#include "rules/hint_replay.h"
+#include "rules/run.h"
+
+using namespace zembrio::rules;
+
+namespace {
+
+Cell cell(int row, int column) { return static_cast<Cell>(cellOf(row, column)); }
+
+// Row 2: a red house above a road; row 3: a road from column 2 to 5 with a crate, a
+// vertical road at column 6, water at 7; a second truck at (5, 3).
+ShortLevelRecord sampleRecord() {
+  ShortLevelRecord r;
+  r.tiles.assign(kCellCount, ShortTile{});
+  auto set = [&](Cell c, std::string m, std::string d) {
+    r.tiles[c - 1].m = std::move(m);
+    r.tiles[c - 1].d = std::move(d);
+  };
+  set(cell(2, 4), "red", "");
+  set(cell(3, 2), "r", "h");
+  set(cell(3, 3), "r", "h");
+  set(cell(3, 4), "r", "h");
+  set(cell(3, 5), "r", "c2");
+  set(cell(4, 5), "r", "v");
+  set(cell(5, 5), "r", "c3");
+  set(cell(5, 4), "r", "h");
+  set(cell(5, 3), "r", "r");
+  set(cell(3, 6), "r", "v");
+  set(cell(3, 7), "watercorner1", "");
+  set(cell(1, 1), "2", "");
+  r.tiles[cell(4, 5) - 1].bridgeColor = "violet";
+  r.tiles[cell(4, 5) - 1].bridgeStatus = "open";
+  r.cars[cell(5, 3)] = ShortVehicle{"black", "right", "", "", ""};
+  r.cars[cell(3, 2)] = ShortVehicle{"red", "right", "", "", "green"};
+  r.cargo[cell(3, 3)] = "red";
+  r.dropPoints[cell(3, 4)] = "red";
+  return r;
+}
+
+}  // namespace
+
+TEST(BoardBuilding, ShortRecordGivesTheLoadedBoard) {
+  const auto built = buildBoard(sampleRecord(), 12);
+  ASSERT_TRUE(built) << built.error;
+  const Board& board = *built.value;
+  struct Row {
+    Cell cell;
+    Material material;
+    SideMask sides;
+  };
+  const Row rows[] = {
+      {cell(2, 4), Material::House, 0},
+      {cell(3, 2), Material::Road, kSideLeft | kSideRight},
+      {cell(3, 5), Material::Road, kSideDown | kSideLeft},
+      {cell(4, 5), Material::Road, kSideUp | kSideDown},
+      {cell(5, 3), Material::Road, kSideRight},
+      {cell(3, 7), Material::Water, 0},
+      {cell(1, 1), Material::Grass2, 0},
+      {cell(2, 2), Material::Grass, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(int(row.cell));
+    EXPECT_EQ(board.tile(row.cell).material, row.material);
+    EXPECT_EQ(board.tile(row.cell).open, row.sides);
+    EXPECT_EQ(board.tile(row.cell).openOriginal, row.sides);
+  }
+  EXPECT_EQ(board.tile(cell(2, 4)).houseColour, Colour::Red);
+  EXPECT_EQ(kWaterShapeNames[board.tile(cell(3, 7)).waterShape], "corner1");
+  EXPECT_TRUE(board.tile(cell(4, 5)).hasBridge());
+  EXPECT_TRUE(board.tile(cell(4, 5)).bridgeOpen);
+  EXPECT_EQ(board.tile(cell(3, 3)).groundCargo, Colour::Red);
+  EXPECT_EQ(board.tile(cell(3, 4)).dropPoint, (DropPoint{DropPointKind::Level, Colour::Red}));
+  ASSERT_EQ(board.vehicleCount(), 2);
+  EXPECT_EQ(board.vehicles[0].start, cell(3, 2));  // ascending start cell
+  EXPECT_EQ(board.vehicles[1].colour, Colour::White);
+  EXPECT_EQ(board.vehicles[0].cargo[2], Colour::Green);
+  EXPECT_EQ(cargosTotal(board), 2);
+  EXPECT_FALSE(board.hoverWorld);
+}
+
+TEST(BoardBuilding, HoverWorldGrassIsOpenAndRoadsOpenTowardIt) {
+  ShortLevelRecord record = sampleRecord();
+  record.cars.clear();
+  for (const int level : {280, 281}) {
+    SCOPED_TRACE(level);
+    const auto built = buildBoard(record, level);
+    ASSERT_TRUE(built) << built.error;
+    const Board& board = *built.value;
+    const bool hover = level == 281;
+    EXPECT_EQ(board.tile(cell(2, 2)).open, hover ? kAllSides : 0);
+    EXPECT_EQ(board.tile(cell(2, 2)).isGrass, hover);
+    EXPECT_FALSE(board.tile(cell(2, 2)).isRoad);
+    // The horizontal road under the house opens toward the grass below it only.
+    const SideMask horizontal = kSideLeft | kSideRight;
+    EXPECT_EQ(board.tile(cell(3, 4)).openOriginal, hover ? horizontal | kSideDown : horizontal);
+    EXPECT_EQ(board.tile(cell(2, 4)).open, 0);  // houses stay shut
+    EXPECT_EQ(board.tile(cell(1, 1)).open, 0);  // so does the sea
+  }
+  const auto empty = buildBoard(ShortLevelRecord{}, 300);
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty.value->tile(61).open, kAllSides);
+}
+
+TEST(BoardBuilding, FaultsNameTheCell) {
+  struct Case {
+    const char* name;
+    void (*spoil)(LongLevelRecord&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {"short tiles", [](LongLevelRecord& r) { r.tiles.resize(5); }, "lvl: `tiles` has 5 entries, not 121"},
+      {"material", [](LongLevelRecord& r) { r.tiles[9].material = "lava"; }, "lvl: cell 10: unknown material \"lava\""},
+      {"vehicle colour", [](LongLevelRecord& r) { r.cars[23]->color = "purple"; },
+       "lvl: cell 24: unknown vehicle colour \"purple\""},
+      {"crate colour", [](LongLevelRecord& r) { r.cargo[3] = "white"; }, "lvl: cell 4: unknown crate colour \"white\""},
+      {"bridge status", [](LongLevelRecord& r) { r.tiles[37].bridgeStatus = ""; },
+       "lvl: cell 38: bridge status \"\" is neither open nor closed"},
+      {"drop point cell", [](LongLevelRecord& r) { r.dropPoints[130] = "red"; }, "lvl: drop point on cell 130"},
+      {"too many vehicles",
+       [](LongLevelRecord& r) {
+         for (int c = 60; c < 72; ++c) r.cars[c] = LongVehicle{"red", "up", "", "", ""};
+       },
+       "lvl: cell 71: more than 12 vehicles"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LongLevelRecord record = toLongForm(sampleRecord());
+    c.spoil(record);
+    const auto built = buildBoard(record, 5, "lvl");
+    EXPECT_FALSE(built);
+    EXPECT_EQ(built.error, c.message);
+  }
+  ShortLevelRecord noFacing = sampleRecord();
+  noFacing.cars[cell(5, 3)].d = "";
+  EXPECT_EQ(buildBoard(noFacing, 5, "lvl").error, "lvl: cell 47: vehicle without a direction");
+}
+
+TEST(HintReplay, ALegalHintDrawsAndWins) {
+  ShortLevelRecord record = sampleRecord();
+  record.cars[cell(3, 2)].cargo3 = "";
+  const Board board = *buildBoard(record, 12).value;
+  HintRecord hint;
+  hint.hintCarId = {cell(3, 2), 0, 0};
+  hint.linesCar[0] = {cell(3, 3), cell(3, 4), cell(3, 5)};
+  const HintReplay replay = replayHint(board, hint);
+  EXPECT_TRUE(replay.legal) << replay.problem;
+  EXPECT_EQ(replay.board.routes[0], (std::vector<Cell>{cell(3, 3), cell(3, 4), cell(3, 5)}));
+  EXPECT_TRUE(runToEnd(replay.board).success);
+}
+
+TEST(HintReplay, FaultsAreReportedAsTheGameWouldDrawThem) {
+  const Board board = *buildBoard(sampleRecord(), 12).value;
+  struct Case {
+    const char* name;
+    HintRecord hint;
+    const char* problem;
+    std::size_t drawn;  // lines of vehicle 0 the game still draws
+  };
+  const Case cases[] = {
+      {"through a wall", {{cell(3, 2), 0, 0}, {{{cell(3, 3), cell(3, 4), cell(3, 5), cell(3, 6)}}}},
+       "vehicle 1 (cell 24), line 4: cell 28 is not a step the drawing takes from cell 27", 4},
+      {"off the road", {{cell(3, 2), 0, 0}, {{{cell(2, 2)}}}},
+       "vehicle 1 (cell 24), line 1: cell 13 is not a step the drawing takes from cell 24", 0},
+      {"no such vehicle", {{cell(9, 9), 0, 0}, {{{cell(9, 10)}}}}, "vehicle 1 (cell 97): no vehicle starts there", 0},
+      {"jump", {{cell(3, 2), 0, 0}, {{{cell(3, 5)}}}},
+       "vehicle 1 (cell 24), line 1: cell 27 is not a step the drawing takes from cell 24", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HintReplay replay = replayHint(board, c.hint);
+    EXPECT_FALSE(replay.legal);
+    EXPECT_EQ(replay.problem, c.problem);
+    EXPECT_EQ(replay.board.routes[0].size(), c.drawn);
+  }
+}
