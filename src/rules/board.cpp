@@ -32,6 +32,25 @@ int cargosTotal(const Board& board) {
   return total;
 }
 
+void openLoadedSides(Board& board) {
+  for (Cell c = 1; c <= kCellCount; ++c) {
+    Tile& t = board.tile(c);
+    t.isGrass = board.hoverWorld && t.material == Material::Grass;
+    t.open = t.isRoad ? sidesOf(t.shape) : t.isGrass ? kAllSides : 0;
+  }
+  if (board.hoverWorld) {
+    for (Cell c = 1; c <= kCellCount; ++c) {
+      Tile& t = board.tile(c);
+      if (!t.isRoad) continue;
+      for (Direction d : kDirections) {
+        const Cell n = neighbour(c, d);
+        if (n != kNoCell && board.tile(n).material == Material::Grass) t.open |= sideOf(d);
+      }
+    }
+  }
+  for (Cell c = 1; c <= kCellCount; ++c) board.tile(c).openOriginal = board.tile(c).open;
+}
+
 int stepCount(const Board& board) {
   int steps = 0;
   for (const auto& route : board.routes) steps += static_cast<int>(route.size());

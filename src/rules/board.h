@@ -101,6 +101,11 @@ void setLoadedSides(Tile& tile, SideMask sides);
 // delivering every crate wins.
 int cargosTotal(const Board& board);
 
+// Opens every tile's sides as loaded, from its material and shape, and copies them:
+// a road by its shape; on the hover world every grass tile on all sides, and every
+// road also toward the grass beside it. Routes are assumed empty.
+void openLoadedSides(Board& board);
+
 // Sum of route lines over all vehicles: the solution's score.
 int stepCount(const Board& board);
 

@@ -23,6 +23,21 @@ std::optional<Colour> houseOrCrateColour(std::string_view name) {
   return c;
 }
 
+// A bridge or a button: its colour and whether it starts open (up).
+bool readKey(Builder& b, int cell, const Tile& t, const std::string& what, const std::string& colour,
+             const std::string& status, const char* on, const char* off, KeyColour& key, bool& isOn) {
+  if (colour.empty()) return true;
+  const auto parsed = parseKeyColour(colour);
+  if (!parsed || *parsed == KeyColour::None) return b.fail(cell, "unknown " + what + " colour \"" + colour + "\"");
+  if (status != on && status != off) {
+    return b.fail(cell, what + " status \"" + status + "\" is neither " + on + " nor " + off);
+  }
+  if (!t.isRoad) return b.fail(cell, "a " + what + " off the road");
+  key = *parsed;
+  isOn = status == on;
+  return true;
+}
+
 bool readTile(Builder& b, int cell, const LongTile& entry, Tile& t) {
   std::string material = entry.material.empty() ? "grass" : entry.material;
   std::string direction = entry.direction;
@@ -48,25 +63,11 @@ bool readTile(Builder& b, int cell, const LongTile& entry, Tile& t) {
   } else {
     return b.fail(cell, "unknown material \"" + material + "\"");
   }
-  if (!entry.bridgeColor.empty()) {
-    const auto key = parseKeyColour(entry.bridgeColor);
-    if (!key || *key == KeyColour::None) return b.fail(cell, "unknown bridge colour \"" + entry.bridgeColor + "\"");
-    if (entry.bridgeStatus != "open" && entry.bridgeStatus != "closed") {
-      return b.fail(cell, "bridge status \"" + entry.bridgeStatus + "\" is neither open nor closed");
-    }
-    if (!t.isRoad) return b.fail(cell, "a bridge off the road");
-    t.bridgeColour = *key;
-    t.bridgeOpen = entry.bridgeStatus == "open";
-  }
-  if (!entry.buttonColor.empty()) {
-    const auto key = parseKeyColour(entry.buttonColor);
-    if (!key || *key == KeyColour::None) return b.fail(cell, "unknown button colour \"" + entry.buttonColor + "\"");
-    if (entry.buttonStatus != "up" && entry.buttonStatus != "down") {
-      return b.fail(cell, "button status \"" + entry.buttonStatus + "\" is neither up nor down");
-    }
-    if (!t.isRoad) return b.fail(cell, "a button off the road");
-    t.buttonColour = *key;
-    t.buttonUp = entry.buttonStatus == "up";
+  if (!readKey(b, cell, t, "bridge", entry.bridgeColor, entry.bridgeStatus, "open", "closed", t.bridgeColour,
+               t.bridgeOpen) ||
+      !readKey(b, cell, t, "button", entry.buttonColor, entry.buttonStatus, "up", "down", t.buttonColour,
+               t.buttonUp)) {
+    return false;
   }
   return true;
 }
@@ -93,28 +94,6 @@ bool readVehicle(Builder& b, int cell, const LongVehicle& entry, Board& board) {
     return b.fail(cell, "more than " + std::to_string(kMaxVehicles) + " vehicles");
   }
   return true;
-}
-
-void openSides(Board& board) {
-  for (Cell c = 1; c <= kCellCount; ++c) {
-    Tile& t = board.tile(c);
-    t.open = t.isRoad ? sidesOf(t.shape) : 0;
-    if (board.hoverWorld && t.material == Material::Grass) {
-      t.isGrass = true;
-      t.open = kAllSides;
-    }
-  }
-  if (board.hoverWorld) {
-    for (Cell c = 1; c <= kCellCount; ++c) {
-      Tile& t = board.tile(c);
-      if (!t.isRoad) continue;
-      for (Direction d : kDirections) {
-        const Cell n = neighbour(c, d);
-        if (n != kNoCell && board.tile(n).material == Material::Grass) t.open |= sideOf(d);
-      }
-    }
-  }
-  for (Cell c = 1; c <= kCellCount; ++c) board.tile(c).openOriginal = board.tile(c).open;
 }
 
 template <typename T>
@@ -161,7 +140,7 @@ Parsed<Board> buildBoard(const LongLevelRecord& record, int levelNumber, std::st
     if (!entry || entry->direction.empty()) continue;
     if (!readVehicle(b, c, *entry, board)) return Parsed<Board>::fail(b.error);
   }
-  openSides(board);
+  openLoadedSides(board);
   return Parsed<Board>::ok(std::move(board));
 }
 

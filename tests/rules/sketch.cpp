@@ -63,7 +63,6 @@ Board sketch(const std::vector<std::string>& rows, const SketchOptions& options)
       }
       t.shape = shapeFromSides(sides);
       t.isCrossing = t.shape == Shape::Cross;
-      setLoadedSides(t, sides);
     } else if (ch == '~') {
       t.material = Material::Water;
     } else if (ch == '_') {
@@ -90,21 +89,8 @@ Board sketch(const std::vector<std::string>& rows, const SketchOptions& options)
         board.tile(static_cast<Cell>(c + kGridWidth)).isRoad) {
       board.tile(static_cast<Cell>(c + kGridWidth)).dropPoint = {DropPointKind::Level, t.houseColour};
     }
-    if (options.hoverWorld && t.material == Material::Grass) {
-      t.isGrass = true;
-      setLoadedSides(t, kAllSides);
-    }
   }
-  if (options.hoverWorld) {
-    for (Cell c = 1; c <= kCellCount; ++c) {
-      Tile& t = board.tile(c);
-      if (!t.isRoad) continue;
-      for (Direction d : kDirections) {
-        const Cell n = neighbour(c, d);
-        if (n != kNoCell && board.tile(n).material == Material::Grass) setLoadedSides(t, t.open | sideOf(d));
-      }
-    }
-  }
+  openLoadedSides(board);
   for (Cell c = 1; c <= kCellCount; ++c) {
     const char ch = grid[c];
     if (ch < '1' || ch > '9') continue;
