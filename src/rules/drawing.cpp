@@ -1,5 +1,6 @@
 #include "rules/drawing.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "rules/routes.h"
@@ -89,6 +90,78 @@ void applyDraw(Board& board, int vehicle, const DrawDecision& decision) {
       break;
     case DrawKind::Step: appendRouteLine(board, vehicle, decision.target); break;
   }
+}
+
+Cell retarget(const Board& board, int vehicle, Cell touched, double dx, double dy, double far, double near) {
+  if (vehicle < 0 || vehicle >= board.vehicleCount() || (isCell(touched) && board.tile(touched).isRoad)) {
+    return touched;
+  }
+  const double ax = std::abs(dx);
+  const double ay = std::abs(dy);
+  const bool horizontal = ax > far || (ax > near && ay > near);
+  const bool vertical = ay > far || (ay > near && ax > near);
+  const Direction across = dx > 0 ? Direction::Right : dx < 0 ? Direction::Left : Direction::None;
+  const Direction upDown = dy > 0 ? Direction::Down : dy < 0 ? Direction::Up : Direction::None;
+  Direction choices[2] = {Direction::None, Direction::None};
+  if (ay <= ax) {
+    if (horizontal) choices[0] = across;
+    if (horizontal && vertical) choices[1] = upDown;
+  } else {
+    if (vertical) choices[0] = upDown;
+    if (vertical && horizontal) choices[1] = across;
+  }
+  const bool copter = board.vehicles[vehicle].isCopter();
+  const Cell end = routeEnd(board, vehicle);
+  for (const Direction d : choices) {
+    const Cell n = neighbour(end, d);
+    if (n == kNoCell) continue;
+    const Tile& t = board.tile(n);
+    if (t.isRoad || (copter && t.material == Material::Grass)) return n;
+  }
+  return touched;
+}
+
+int cutBack(Board& board, int vehicle, Cell cell) {
+  if (vehicle < 0 || vehicle >= board.vehicleCount()) return 0;
+  const auto& route = board.routes[vehicle];
+  int keep = static_cast<int>(route.size());
+  while (keep > 0 && route[keep - 1] != cell) --keep;
+  if (keep == 0) return 0;
+  int removed = 0;
+  while (static_cast<int>(route.size()) > keep && removeLastRouteLine(board, vehicle)) ++removed;
+  return removed;
+}
+
+int vehicleForTouch(const Board& board, Cell cell) {
+  if (!isCell(cell)) return -1;
+  if (const int standing = vehicleAt(board, cell); standing >= 0) return standing;
+  if (board.tile(cell).line != 0) return -1;
+  for (int v = 0; v < board.vehicleCount(); ++v) {
+    if (stepDirection(board.vehicles[v].start, cell) != Direction::None) return v;
+  }
+  return -1;
+}
+
+int firstVehicleWithLineOn(const Board& board, Cell cell) {
+  for (int v = 0; v < board.vehicleCount(); ++v) {
+    for (const Cell c : board.routes[v]) {
+      if (c == cell) return v;
+    }
+  }
+  return -1;
+}
+
+std::optional<Ghost> ghostOf(const Board& board, int selected, int other) {
+  if (selected < 0 || selected >= board.vehicleCount() || other < 0 || other >= board.vehicleCount() ||
+      other == selected) {
+    return std::nullopt;
+  }
+  const int k = static_cast<int>(board.routes[selected].size());
+  if (k == 0) return std::nullopt;
+  const auto& route = board.routes[other];
+  if (route.empty()) return Ghost{board.vehicles[other].start, board.vehicles[other].facing()};
+  const int j = std::min(k, static_cast<int>(route.size())) - 1;
+  return Ghost{route[j], lineDirection(board, other, j)};
 }
 
 }  // namespace zembrio::rules

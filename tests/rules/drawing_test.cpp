@@ -97,3 +97,68 @@ TEST(DrawingRules, HoverboardCrossesGrassButNotWaterOrHouses) {
   EXPECT_EQ(decideDraw(board, 0, at(2, 3)).kind, DrawKind::Nothing);
   EXPECT_EQ(decideDraw(board, 0, at(2, 1)).kind, DrawKind::Step);
 }
+
+TEST(DrawingRules, FingerOverGrassStepsTowardIt) {
+  // The finger 0.6 tiles right and 0.55 up from the route end, over grass.
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    Cell expected;
+  };
+  const Case cases[] = {
+      {"right neighbour first", {"...........", ".#.........", ".1#........"}, at(3, 3)},
+      {"else the cell above", {"...........", ".#.........", ".1........."}, at(2, 2)},
+      {"else nothing", {"...........", "...........", ".1........."}, at(2, 3)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Board board = sketch(c.rows, {.vehicles = {{Colour::Red}}});
+    EXPECT_EQ(retarget(board, 0, at(2, 3), 0.6, -0.55, 0.4, 0.35), c.expected);
+  }
+  // A road under the finger is taken as it is; a small offset qualifies for nothing.
+  const Board board = sketch(cases[0].rows, {.vehicles = {{Colour::Red}}});
+  EXPECT_EQ(retarget(board, 0, at(2, 2), 0.6, -0.55, 0.4, 0.35), at(2, 2));
+  EXPECT_EQ(retarget(board, 0, at(2, 3), 0.3, -0.2, 0.4, 0.35), at(2, 3));
+}
+
+TEST(DrawingRules, RouteTapCutsBackToTheTappedLine) {
+  Board board = fieldWithRoute("RRRU");
+  const auto loaded = openSides(sketch(kField, {.vehicles = {{Colour::Red}}}));
+  EXPECT_EQ(cutBack(board, 0, at(4, 4)), 2);
+  EXPECT_EQ(board.routes[0], walk(at(4, 2), "RR"));
+  EXPECT_EQ(cutBack(board, 0, at(6, 6)), 0);  // no line there: the route stays
+  EXPECT_EQ(board.routes[0].size(), 2u);
+  eraseRoute(board, 0);
+  EXPECT_EQ(openSides(board), loaded);
+}
+
+TEST(DrawingRules, TouchSelectsTheVehicleOnOrNextToTheCell) {
+  Board board = sketch({"#1#.......#", "1##........", ".#........."}, {.vehicles = {{Colour::Red}}});
+  const int top = vehicleAt(board, at(1, 2));
+  const int left = vehicleAt(board, at(2, 1));
+  EXPECT_EQ(vehicleForTouch(board, at(1, 2)), top);
+  EXPECT_EQ(vehicleForTouch(board, at(1, 3)), top);
+  EXPECT_EQ(vehicleForTouch(board, at(1, 1)), top);  // the first neighbour in run order
+  EXPECT_EQ(vehicleForTouch(board, at(2, 2)), top);
+  EXPECT_EQ(vehicleForTouch(board, at(1, 11)), -1);  // not a neighbour across the row's end
+  EXPECT_EQ(vehicleForTouch(board, at(3, 1)), left);
+  ASSERT_TRUE(appendRouteLine(board, top, at(1, 3)));
+  EXPECT_EQ(vehicleForTouch(board, at(1, 3)), -1);  // a cell with a route line selects nobody
+  EXPECT_EQ(firstVehicleWithLineOn(board, at(1, 3)), top);
+}
+
+TEST(DrawingRules, GhostsShowWhereOthersStandAfterTheSelectedRoute) {
+  Board board = sketch({
+      "...........",
+      ".1#########",
+      ".2#########",
+      ".3#########",
+  }, {.vehicles = {{Colour::Red}, {Colour::Blue}, {Colour::Green}}});
+  for (Cell c : walk(at(2, 2), "RRRRR")) appendRouteLine(board, 0, c);
+  for (Cell c : walk(at(3, 2), "RRRRRRRU")) appendRouteLine(board, 1, c);
+  EXPECT_EQ(ghostOf(board, 0, 1), (Ghost{at(3, 7), Direction::Right}));
+  EXPECT_EQ(ghostOf(board, 0, 2), (Ghost{at(4, 2), Direction::Right}));  // no route: on itself
+  EXPECT_EQ(ghostOf(board, 1, 0), (Ghost{at(2, 7), Direction::Right}));  // its own route is shorter
+  EXPECT_EQ(ghostOf(board, 1, 1), std::nullopt);
+  EXPECT_EQ(ghostOf(board, 2, 0), std::nullopt);  // selected route empty: no ghosts
+}
