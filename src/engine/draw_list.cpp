@@ -84,6 +84,7 @@ void buildDrawList(const Stage& stage, const Letterbox& box, DrawList& out) {
   out.clear();
   DrawBuilder builder(out, box);
   stage.rootGroup().emit(builder, Affine{}, 1.0f, 0.0f);
+  stage.overlayGroup().emit(builder, Affine{}, 1.0f, 0.0f);
 }
 
 }  // namespace zembrio::engine

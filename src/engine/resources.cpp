@@ -170,7 +170,7 @@ TTF_Font* Resources::font(const std::string& file, int pixelSize) {
 std::shared_ptr<Texture> Resources::renderText(const std::string& text, const TextStyle& style) {
   if (text.empty()) return nullptr;
   const double density = imageScale_;
-  TTF_Font* f = font(style.font, static_cast<int>(std::lround(style.size * density)));
+  TTF_Font* f = font(style.font.empty() ? defaultFont_ : style.font, static_cast<int>(std::lround(style.size * density)));
   if (!f) return nullptr;
   switch (style.align) {
     case TextStyle::Align::left: TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_LEFT); break;

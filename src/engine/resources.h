@@ -100,7 +100,7 @@ class ImageSheet {
 };
 
 struct TextStyle {
-  std::string font;   // a font file path (absolute, or relative to the resource folder)
+  std::string font;   // a font file (absolute, or in the resource folder); empty: the default font
   float size = 24;    // content units
   float width = 0;    // wrap width in content units; 0 = one line per "\n"
   enum class Align { left, center, right } align = Align::left;
@@ -131,6 +131,10 @@ class Resources {
   std::shared_ptr<ImageSheet> imageSheet(const std::string& file, const SheetGeometry& geometry,
                                          std::optional<Filter> filter = {});
 
+  // The font of engine-drawn texts (alerts) when a caller names none.
+  void setDefaultFont(std::string file) { defaultFont_ = std::move(file); }
+  const std::string& defaultFont() const { return defaultFont_; }
+
   // Cached by path and pixel size. Null when the font cannot be opened.
   TTF_Font* font(const std::string& file, int pixelSize);
   // White text on a transparent background (tinted when drawn); null for empty text or
@@ -146,6 +150,7 @@ class Resources {
   bool useSuffix_ = true;
   Filter defaultFilter_ = Filter::linear;
   bool ttfStarted_ = false;
+  std::string defaultFont_;
   std::map<std::pair<std::string, int>, std::shared_ptr<Texture>> images_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::map<std::string, bool> reported_;

@@ -17,16 +17,21 @@ Stage::Stage(Scheduler& scheduler, Resources& resources, float contentWidth, flo
       resources_(resources),
       contentWidth_(contentWidth),
       contentHeight_(contentHeight),
-      root_(std::make_shared<Group>()) {
+      root_(std::make_shared<Group>()),
+      overlay_(std::make_shared<Group>()) {
   root_->ownerStage_ = this;
   root_->name = "stage";
+  overlay_->ownerStage_ = this;
+  overlay_->name = "overlay";
   frameTask_ = scheduler_.onFrame([this](Millis now, Millis) { updateSprites(now); });
 }
 
 Stage::~Stage() {
   frameTask_.cancel();
-  root_->markRemoved();
-  root_->ownerStage_ = nullptr;
+  for (auto* top : {root_.get(), overlay_.get()}) {
+    top->markRemoved();
+    top->ownerStage_ = nullptr;
+  }
 }
 
 void Stage::bury(std::shared_ptr<Node> removed) {
@@ -72,13 +77,25 @@ void Stage::collectHits(const std::shared_ptr<Node>& node, float px, float py,
   if (node->hasTouchListeners() && node->hitTest(px, py)) out.push_back(node);
 }
 
-std::vector<Handle<Node>> Stage::hitObjects(float px, float py) const {
+std::vector<std::shared_ptr<Node>> Stage::hitsAt(float px, float py) const {
   std::vector<std::shared_ptr<Node>> hits;
+  collectHits(overlay_, px, py, hits);
   collectHits(root_, px, py, hits);
+  std::erase_if(hits, [this](const std::shared_ptr<Node>& h) {
+    return (h == root_ || h == overlay_) && !h->hasTouchListeners();
+  });
+  return hits;
+}
+
+std::vector<Handle<Node>> Stage::hitObjects(float px, float py) const {
   std::vector<Handle<Node>> out;
-  for (auto& h : hits)
-    if (h != root_ || root_->hasTouchListeners()) out.emplace_back(h);
+  for (auto& h : hitsAt(px, py)) out.emplace_back(h);
   return out;
+}
+
+Handle<Node> Stage::findByName(const std::string& objectName) const {
+  if (auto found = root_->findByName(objectName)) return found;
+  return overlay_->findByName(objectName);
 }
 
 bool Stage::touch(TouchPhase phase, int id, float px, float py) {
@@ -93,9 +110,7 @@ bool Stage::touch(TouchPhase phase, int id, float px, float py) {
     handled = focused->dispatchTouch(event);
   } else {
     // Hold the targets for the whole dispatch: a handler may remove any of them.
-    std::vector<std::shared_ptr<Node>> hits;
-    collectHits(root_, px, py, hits);
-    for (auto& target : hits) {
+    for (auto& target : hitsAt(px, py)) {
       if (target->isRemoved()) continue;
       if (target->dispatchTouch(event)) {
         handled = true;

@@ -44,6 +44,10 @@ class Stage {
 
   Handle<Group> root() const { return Handle<Group>(root_); }
   Group& rootGroup() const { return *root_; }
+  // Drawn above the root and reached by touches first: alerts and the activity indicator,
+  // which must stay on top whatever the game brings to the front.
+  Handle<Group> overlay() const { return Handle<Group>(overlay_); }
+  Group& overlayGroup() const { return *overlay_; }
   Scheduler& scheduler() const { return scheduler_; }
   Resources& resources() const { return resources_; }
   float contentWidth() const { return contentWidth_; }
@@ -63,7 +67,8 @@ class Stage {
   ListenerId addSystemListener(std::function<void(const SystemEvent&)> listener);
   void removeListener(ListenerId id);
 
-  Handle<Node> findByName(const std::string& objectName) const { return root_->findByName(objectName); }
+  // Searches the root, then the overlay.
+  Handle<Node> findByName(const std::string& objectName) const;
 
   // Internal bookkeeping used by the scene objects.
   bool dispatching() const { return dispatchDepth_ > 0; }
@@ -80,6 +85,7 @@ class Stage {
  private:
   void collectHits(const std::shared_ptr<Node>& node, float x, float y,
                    std::vector<std::shared_ptr<Node>>& out) const;
+  std::vector<std::shared_ptr<Node>> hitsAt(float x, float y) const;
   void updateSprites(Millis now);
   void releaseBuried();
 
@@ -87,6 +93,7 @@ class Stage {
   Resources& resources_;
   float contentWidth_, contentHeight_;
   std::shared_ptr<Group> root_;
+  std::shared_ptr<Group> overlay_;
   TaskHandle frameTask_;
   int dispatchDepth_ = 0;
   std::vector<std::shared_ptr<Node>> buried_;
