@@ -1,12 +1,43 @@
-#include <SDL.h>
-
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
 
-int main(int, char**) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "zembrio: cannot start SDL: %s\n", SDL_GetError());
+#include "engine/app.h"
+#include "engine/headless/driver.h"
+#include "engine/settings.h"
+
+using namespace zembrio::engine;
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  SettingsResult parsed = parseSettings(args, processEnvironment());
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "zembrio: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  if (parsed.settings.help) {
+    std::fputs(usageText().c_str(), stdout);
+    return 0;
+  }
+
+  GameBoot boot;  // the game's screens hook in here
+  if (parsed.settings.headless) {
+    headless::HeadlessDriver driver(parsed.settings, ZEMBRIO_RES_DIR, boot);
+    std::string error = driver.startError();
+    if (error.empty() && !parsed.settings.scriptFile.empty()) driver.runFile(parsed.settings.scriptFile, error);
+    if (!error.empty()) {
+      std::fprintf(stderr, "zembrio: %s\n", error.c_str());
+      return 1;
+    }
+    return 0;
+  }
+
+  std::string error;
+  auto app = App::create({parsed.settings, ZEMBRIO_RES_DIR, "Zembrio", boot}, error);
+  if (!app) {
+    std::fprintf(stderr, "zembrio: %s\n", error.c_str());
     return 1;
   }
-  SDL_Quit();
-  return 0;
+  return app->run();
 }

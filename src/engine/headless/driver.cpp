@@ -1,0 +1,166 @@
+#include "engine/headless/driver.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace zembrio::engine::headless {
+
+namespace {
+
+// Frame k ends at k * 1000 / 60 ms, rounded down, so 60 frames make exactly one second.
+Millis frameEnd(long long frame) { return frame * 1000 / 60; }
+
+Settings settingsFrom(const DriverOptions& options) {
+  Settings settings;
+  settings.device = options.device;
+  settings.store = options.store;
+  settings.lang = options.lang;
+  settings.resDir = options.resDir;
+  settings.dataDir = options.dataDir;
+  return settings;
+}
+
+}  // namespace
+
+HeadlessDriver::HeadlessDriver(Settings settings, std::filesystem::path defaultResDir, GameBoot boot) {
+  settings.headless = true;
+  settings.fullscreen = false;
+  AppStart start{std::move(settings), std::move(defaultResDir), "Zembrio", std::move(boot)};
+  app_ = App::create(std::move(start), startError_);
+  if (!app_ && startError_.empty()) startError_ = "the app did not start";
+}
+
+HeadlessDriver::HeadlessDriver(DriverOptions options)
+    : HeadlessDriver(settingsFrom(options), options.defaultResDir, std::move(options.boot)) {}
+
+Millis HeadlessDriver::now() const { return app_->virtualClock()->now(); }
+
+void HeadlessDriver::advanceTo(Millis target) {
+  VirtualClock& clock = *app_->virtualClock();
+  while (clock.now() < target) {
+    Millis next = frameEnd(frames_ + 1);
+    Millis until = std::min(next, target);
+    clock.advance(until - clock.now());
+    if (until == next) ++frames_;
+    app_->runBetweenFrames();
+  }
+}
+
+void HeadlessDriver::step() {
+  advanceTo(std::max(frameEnd(frames_ + 1), now() + 1));
+}
+
+void HeadlessDriver::wait(long long milliseconds) {
+  if (milliseconds > 0) advanceTo(now() + milliseconds);
+}
+
+void HeadlessDriver::tap(float x, float y) {
+  app_->touch(TouchPhase::began, kMouseTouchId, x, y);
+  step();
+  app_->touch(TouchPhase::ended, kMouseTouchId, x, y);
+  step();
+}
+
+Handle<Node> HeadlessDriver::find(const std::string& objectName) const {
+  return app_->stage().findByName(objectName);
+}
+
+bool HeadlessDriver::tap(const std::string& objectName) {
+  Handle<Node> object = find(objectName);
+  if (!object || !object->isVisible) return false;
+  Bounds b = object->contentBounds();
+  tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+  return true;
+}
+
+void HeadlessDriver::drag(const std::vector<ScriptPoint>& path) {
+  if (path.empty()) return;
+  app_->touch(TouchPhase::began, kMouseTouchId, path.front().x, path.front().y);
+  step();
+  for (size_t i = 1; i < path.size(); ++i) {
+    ScriptPoint from = path[i - 1], to = path[i];
+    float length = std::hypot(to.x - from.x, to.y - from.y);
+    int steps = std::max(1, static_cast<int>(std::ceil(length / kDragStep)));
+    for (int s = 1; s <= steps; ++s) {
+      float t = static_cast<float>(s) / steps;
+      app_->touch(TouchPhase::moved, kMouseTouchId, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+      step();
+    }
+  }
+  app_->touch(TouchPhase::ended, kMouseTouchId, path.back().x, path.back().y);
+  step();
+}
+
+void HeadlessDriver::key(const std::string& name) {
+  app_->key(name, true);
+  step();
+  app_->key(name, false);
+  step();
+}
+
+bool HeadlessDriver::shot(const std::string& file, std::string& error) {
+  std::filesystem::path parent = std::filesystem::path(file).parent_path();
+  std::error_code ec;
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  return app_->screenshot(file, error);
+}
+
+bool HeadlessDriver::run(const Script& script, std::string& error) {
+  if (!script.ok()) {
+    error = script.error;
+    return false;
+  }
+  for (const ScriptStep& s : script.steps) {
+    std::string why;
+    bool ok = std::visit(
+        [&](const auto& c) {
+          using C = std::decay_t<decltype(c)>;
+          if constexpr (std::is_same_v<C, TapAt>) {
+            tap(c.at.x, c.at.y);
+          } else if constexpr (std::is_same_v<C, TapNamed>) {
+            if (!tap(c.name)) {
+              why = "no visible object named \"" + c.name + "\"";
+              return false;
+            }
+          } else if constexpr (std::is_same_v<C, Drag>) {
+            drag(c.path);
+          } else if constexpr (std::is_same_v<C, KeyPress>) {
+            key(c.name);
+          } else if constexpr (std::is_same_v<C, Wait>) {
+            wait(c.milliseconds);
+          } else {
+            return shot(c.file, why);
+          }
+          return true;
+        },
+        s.command);
+    if (!ok) {
+      error = "line " + std::to_string(s.line) + ": " + why;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool HeadlessDriver::runFile(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot read the script \"" + file.string() + "\"";
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  Script script = parseScript(text.str());
+  if (!script.ok()) {
+    error = file.string() + ": " + script.error;
+    return false;
+  }
+  if (!run(script, error)) {
+    error = file.string() + ": " + error;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zembrio::engine::headless

@@ -1,0 +1,192 @@
+#include "engine/headless/driver.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace zembrio::engine::headless {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A stand-in game: one named button that records what reaches it.
+struct Probe {
+  std::vector<TouchPhase> phases;
+  std::vector<std::string> keys;
+  std::vector<std::string> system;
+  int frames = 0;
+};
+
+GameBoot probeGame(Probe& probe) {
+  return [&probe](App& app) {
+    Handle<Rect> button = app.stage().root()->newRect(100, 200, 80, 40);
+    button->name = "button";
+    button->addTouchListener([&probe](const TouchEvent& e) {
+      probe.phases.push_back(e.phase);
+      return true;
+    });
+    app.stage().addKeyListener([&probe](const KeyEvent& e) {
+      probe.keys.push_back(e.keyName + " " + e.phase);
+      return true;
+    });
+    app.stage().addSystemListener([&probe](const SystemEvent& e) { probe.system.push_back(e.type); });
+    app.scheduler().onFrame([&probe](Millis, Millis) { ++probe.frames; });
+  };
+}
+
+DriverOptions options(std::string device = "ipad", Store store = Store::Google, GameBoot boot = {}) {
+  DriverOptions o;
+  o.device = std::move(device);
+  o.store = store;
+  o.boot = std::move(boot);
+  return o;
+}
+
+std::pair<int, int> pngSize(const fs::path& file) {
+  SDL_Surface* image = IMG_Load(file.c_str());
+  if (!image) return {0, 0};
+  std::pair<int, int> size{image->w, image->h};
+  SDL_FreeSurface(image);
+  return size;
+}
+
+TEST(Headless, ScriptShotHasTheContentSizeOfTheDeviceClass) {
+  struct Case {
+    const char* device;
+    int width, height;
+  };
+  const Case cases[] = {
+      {"ipad", 768, 1024},          {"ipad-retina", 768, 1024},     {"iphone5", 640, 1136},
+      {"android-tablet", 800, 1280}, {"android-1600x2302", 800, 1151}, {"android-1200x1600", 1200, 1600},
+  };
+  TemporaryFolder temp;
+  for (const Case& c : cases) {
+    HeadlessDriver driver(options(c.device));
+    ASSERT_EQ(driver.startError(), "");
+    fs::path shot = temp.path() / c.device / "shot.png";
+    std::string error;
+    EXPECT_TRUE(driver.run(parseScript("tap 10 10\nwait 100\nshot " + shot.string()), error)) << error;
+    EXPECT_EQ(pngSize(shot), std::make_pair(c.width, c.height)) << c.device;
+  }
+}
+
+TEST(Headless, TapsAndDragsReachTheObjectWithEveryPhase) {
+  Probe probe;
+  HeadlessDriver driver(options("ipad", Store::Google, probeGame(probe)));
+  ASSERT_EQ(driver.startError(), "");
+  ASSERT_TRUE(driver.find("button"));
+
+  EXPECT_TRUE(driver.tap("button"));
+  EXPECT_EQ(probe.phases, (std::vector{TouchPhase::began, TouchPhase::ended}));
+
+  probe.phases.clear();
+  driver.tap(500, 500);  // misses
+  EXPECT_TRUE(probe.phases.empty());
+  EXPECT_FALSE(driver.tap("nothing"));
+
+  // 30 units in steps of at most 8: four moved phases.
+  driver.drag({{70, 190}, {100, 190}});
+  ASSERT_EQ(probe.phases.size(), 6u);
+  EXPECT_EQ(probe.phases.front(), TouchPhase::began);
+  EXPECT_EQ(probe.phases[1], TouchPhase::moved);
+  EXPECT_EQ(probe.phases.back(), TouchPhase::ended);
+}
+
+TEST(Headless, EscapeIsTheBackKeyOnlyOnTheGoogleBuild) {
+  struct Case {
+    Store store;
+    const char* pressed;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {Store::Google, "escape", {"back down", "back up"}},
+      {Store::Google, "back", {"back down", "back up"}},
+      {Store::Google, "b", {"b down", "b up"}},
+      {Store::Apple, "escape", {}},
+      {Store::Apple, "back", {}},
+  };
+  for (const Case& c : cases) {
+    Probe probe;
+    HeadlessDriver driver(options("ipad", c.store, probeGame(probe)));
+    driver.key(c.pressed);
+    EXPECT_EQ(probe.keys, c.heard) << c.pressed;
+  }
+}
+
+TEST(Headless, StartAtBootThenSuspendAndResumeOncePerChange) {
+  Probe probe;
+  HeadlessDriver driver(options("ipad", Store::Google, probeGame(probe)));
+  EXPECT_EQ(probe.system, std::vector<std::string>{kApplicationStart});
+
+  App& app = driver.app();
+  app.touch(TouchPhase::began, kMouseTouchId, 100, 200);
+  app.suspend();
+  app.suspend();
+  app.resume();
+  app.resume();
+  EXPECT_EQ(probe.system, (std::vector<std::string>{kApplicationStart, kApplicationSuspend, kApplicationResume}));
+  // A touch held while the game went away ends as cancelled, and its late end is dropped.
+  EXPECT_EQ(probe.phases, (std::vector{TouchPhase::began, TouchPhase::cancelled}));
+  EXPECT_FALSE(app.touch(TouchPhase::ended, kMouseTouchId, 100, 200));
+  EXPECT_EQ(probe.phases.size(), 2u);
+}
+
+TEST(Headless, VirtualTimeMovesInFramesOfASixtiethSecond) {
+  Probe probe;
+  HeadlessDriver driver(options("ipad", Store::Google, probeGame(probe)));
+  int before = probe.frames;
+  driver.wait(1000);
+  EXPECT_EQ(driver.now(), 1000);
+  EXPECT_EQ(probe.frames - before, 60);
+  driver.wait(0);
+  EXPECT_EQ(driver.now(), 1000);
+}
+
+TEST(Headless, WorkQueuedInAFrameRunsAfterIt) {
+  std::vector<std::string> order;
+  HeadlessDriver driver(options("ipad", Store::Google, [&order](App& app) {
+    app.scheduler().performWithDelay(10, [&order, &app](const TimerEvent&) {
+      order.push_back("timer");
+      app.betweenFrames([&order] { order.push_back("screen change"); });
+      order.push_back("timer done");
+    });
+  }));
+  driver.wait(20);
+  EXPECT_EQ(order, (std::vector<std::string>{"timer", "timer done", "screen change"}));
+}
+
+TEST(Headless, DocumentsLiveInATemporaryFolderAndNothingLeavesTheMachine) {
+  fs::path documents;
+  {
+    HeadlessDriver driver(options());
+    ASSERT_EQ(driver.startError(), "");
+    documents = driver.app().files().documentsDir();
+    ASSERT_TRUE(driver.app().files().writeAtomic("logistics.dat", "{}").ok());
+    EXPECT_TRUE(fs::exists(documents / "logistics.dat"));
+    EXPECT_TRUE(driver.app().urlOpener().open("https://example.org"));
+    auto* recorder = dynamic_cast<RecordingUrlOpener*>(&driver.app().urlOpener());
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_EQ(recorder->opened, std::vector<std::string>{"https://example.org"});
+  }
+  EXPECT_FALSE(fs::exists(documents));
+}
+
+TEST(Headless, ScriptFailuresNameTheLine) {
+  TemporaryFolder temp;
+  fs::path script = temp.path() / "run.txt";
+  std::ofstream(script) << "wait 10\ntap missingButton\n";
+  HeadlessDriver driver(options());
+  std::string error;
+  EXPECT_FALSE(driver.runFile(script, error));
+  EXPECT_NE(error.find("line 2: no visible object named \"missingButton\""), std::string::npos) << error;
+  EXPECT_FALSE(driver.runFile(temp.path() / "none.txt", error));
+  EXPECT_NE(error.find("none.txt"), std::string::npos);
+  std::ofstream(script) << "wait 10\nwait\n";
+  EXPECT_FALSE(driver.runFile(script, error));
+  EXPECT_NE(error.find("run.txt: line 2: wait needs"), std::string::npos) << error;
+  EXPECT_EQ(driver.now(), 10) << "nothing of a script with a bad line runs";
+}
+
+}  // namespace
+}  // namespace zembrio::engine::headless
