@@ -16,7 +16,7 @@ enum class ActionKind : std::uint8_t {
   EraseRoute,       // every line of `vehicle`'s route
   PlaceDropPoint,   // a player drop point on `cell`
   RemoveDropPoint,  // the player drop point on `cell`
-  Play,             // start a run
+  Play,             // start a run; its first tick is the caller's to run at once (advanceRun)
   Stop,             // end the run (or leave its result) and put the board back as it was
 };
 

@@ -19,15 +19,18 @@ HintReplay replayHint(const Board& board, const HintRecord& hint) {
   for (int slot = 0; slot < kHintVehicles; ++slot) {
     const int id = hint.hintCarId[slot];
     const auto& cells = hint.linesCar[slot];
-    if (id == 0) {
-      if (!cells.empty()) fault(slot, -1, "a route for no vehicle");
-      continue;
-    }
     // The game takes the last vehicle standing on that cell.
     const int vehicle = isCell(id) ? vehicleAt(b, static_cast<Cell>(id)) : -1;
     if (vehicle < 0) {
-      fault(slot, -1, "no vehicle starts there");
-      continue;
+      if (id != 0) fault(slot, -1, "no vehicle starts there");
+      if (!cells.empty()) fault(slot, -1, "a route for no vehicle");
+      // The game passes over the first vehicle's cells, but ends the replay at a
+      // later vehicle it cannot find.
+      if (slot == 0) continue;
+      for (int later = slot + 1; later < kHintVehicles; ++later) {
+        if (hint.hintCarId[later] != 0 || !hint.linesCar[later].empty()) fault(later, -1, "never drawn");
+      }
+      break;
     }
     for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
       if (!isCell(cells[i])) {

@@ -72,7 +72,7 @@ void pressButton(const Board& board, RunState& run, Cell pressed) {
 
 // One vehicle's turn: the drop point, button and closed bridge of its cell, then
 // either its next line or, with none left, a stop; never both in one turn.
-bool vehicleTurn(const Board& board, RunState& run, int vehicle, RunEvents* events) {
+bool vehicleTurn(const Board& board, RunState& run, int vehicle, Cell next, RunEvents* events) {
   VehicleRun& v = run.vehicles[vehicle];
   const Cell here = v.cell;
   const Tile& tile = board.tile(here);
@@ -99,13 +99,14 @@ bool vehicleTurn(const Board& board, RunState& run, int vehicle, RunEvents* even
     crashed = true;
     emit(events, RunEventKind::BridgeCrash, vehicle, here);
   }
-  const auto& route = board.routes[vehicle];
-  if (v.moving && v.nextLine < route.size()) {
-    v.cell = route[v.nextLine++];
+  if (v.moving && next != kNoCell) {
+    v.previous = v.cell;
+    v.cell = next;
+    ++v.nextLine;
     emit(events, RunEventKind::Move, vehicle, v.cell);
   } else if (v.moving) {
     v.moving = false;
-    emit(events, RunEventKind::Stop, vehicle, here, Colour::None, -1, route.empty() ? 0 : 1);
+    emit(events, RunEventKind::Stop, vehicle, here, Colour::None, -1, v.nextLine == 0 ? 0 : 1);
   }
   return crashed;
 }
@@ -140,7 +141,7 @@ void closeShaves(const Board& board, const RunState& run, RunEvents* events) {
     if (!board.tile(at).isCrossing) continue;
     for (int b = 0; b < n; ++b) {
       const VehicleRun& other = run.vehicles[b];
-      if (b != a && other.nextLine >= 2 && board.routes[b][other.nextLine - 2] == at) {
+      if (b != a && other.nextLine >= 2 && other.previous == at) {
         emit(events, RunEventKind::CloseShave, a, at, Colour::None, b);
       }
     }
@@ -171,7 +172,7 @@ RunState startRun(const Board& board) {
   RunState run;
   for (int i = 0; i < board.vehicleCount(); ++i) {
     const Vehicle& v = board.vehicles[i];
-    run.vehicles[i] = {v.start, 0, true, false, v.cargo};
+    run.vehicles[i] = {v.start, 0, kNoCell, true, false, v.cargo};
   }
   for (Cell c = 1; c <= kCellCount; ++c) {
     const Tile& t = board.tile(c);
@@ -185,6 +186,16 @@ RunState startRun(const Board& board) {
 }
 
 bool tick(const Board& board, RunState& run, RunEvents* events) {
+  NextCells next{};
+  for (int v = 0; v < board.vehicleCount(); ++v) {
+    const auto& route = board.routes[v];
+    const std::uint16_t line = run.vehicles[v].nextLine;
+    next[v] = line < route.size() ? route[line] : kNoCell;
+  }
+  return tick(board, run, next, events);
+}
+
+bool tick(const Board& board, RunState& run, const NextCells& next, RunEvents* events) {
   if (events != nullptr) events->clear();
   if (run.finished) return false;
   ++run.ticks;
@@ -193,7 +204,7 @@ bool tick(const Board& board, RunState& run, RunEvents* events) {
   for (int v = 0; v < board.vehicleCount(); ++v) {
     if (!run.vehicles[v].moving) continue;
     moved = true;
-    bridgeCrash = vehicleTurn(board, run, v, events) || bridgeCrash;
+    bridgeCrash = vehicleTurn(board, run, v, next[v], events) || bridgeCrash;
   }
   if (!moved) {
     run.finished = true;

@@ -29,6 +29,7 @@ enum class FailReason : std::uint8_t { None, Collision, WrongDelivery, ClosedBri
 struct VehicleRun {
   Cell cell = kNoCell;                 // where it is now (`id`)
   std::uint16_t nextLine = 0;          // index of the next route line to take (0-based)
+  Cell previous = kNoCell;             // the cell it left on its latest move
   bool moving = false;
   bool hasFailed = false;              // refused at a house
   std::array<Colour, 3> cargo{};       // [2] is the top slot
@@ -107,6 +108,13 @@ RunState startRun(const Board& board);
 // One tick. Returns false once the run is judged (a tick in which nothing moved).
 // `events` is cleared and filled when given.
 bool tick(const Board& board, RunState& run, RunEvents* events = nullptr);
+
+// One tick with the moves given instead of read from the routes: `next[v]` is the cell
+// vehicle v takes if it moves on in this tick, kNoCell when its route has ended. For
+// searches that grow routes in time order; the result is the same as tick() on a
+// board whose routes hold those cells.
+using NextCells = std::array<Cell, kMaxVehicles>;
+bool tick(const Board& board, RunState& run, const NextCells& next, RunEvents* events = nullptr);
 
 // The judgement of a finished run (or of the run so far).
 RunResult judge(const Board& board, const RunState& run);

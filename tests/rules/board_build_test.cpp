@@ -168,6 +168,9 @@ TEST(HintReplay, FaultsAreReportedAsTheGameWouldDrawThem) {
       {"off the road", {{cell(3, 2), 0, 0}, {{{cell(2, 2)}}}},
        "vehicle 1 (cell 24), line 1: cell 13 is not a step the drawing takes from cell 24", 0},
       {"no such vehicle", {{cell(9, 9), 0, 0}, {{{cell(9, 10)}}}}, "vehicle 1 (cell 97): no vehicle starts there", 0},
+      {"a third vehicle after a missing second",
+       {{cell(5, 3), 0, cell(3, 2)}, {{{cell(5, 4)}, {}, {cell(3, 3)}}}},
+       "vehicle 3 (cell 24): never drawn", 0},
       {"jump", {{cell(3, 2), 0, 0}, {{{cell(3, 5)}}}},
        "vehicle 1 (cell 24), line 1: cell 27 is not a step the drawing takes from cell 24", 1},
   };

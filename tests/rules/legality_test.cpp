@@ -53,7 +53,7 @@ struct NamedBoard {
 
 std::vector<NamedBoard> boards() {
   return {
-      {"crossings", sketch({"...........", ".#######...", ".#1#####...", ".###~###...", ".####2##...", ".#######...",
+      {"crossings", sketch({"...........", ".#b##u##...", ".#1##c##...", ".###~###...", ".####2##...", ".##r####...",
                             ".3######..."},
                            {.vehicles = {{Colour::Red}, {Colour::Blue}, {Colour::White}}})},
       {"junctions", sketch({"...........", ".1##-##....", ".#..|.#....", ".#####2....", "...#..#....", ".3###.#....",
@@ -116,5 +116,34 @@ TEST(StrictLegality, FaultsAreNamedWhereTheyHappen) {
     EXPECT_EQ(check.fault, c.fault);
     EXPECT_EQ(check.vehicle, c.vehicle);
     EXPECT_EQ(check.index, c.index);
+  }
+}
+
+TEST(StrictLegality, MovesGivenInTimeOrderRunAsTheRoutesDo) {
+  // A search that grows routes tick by tick must see the same run as the game.
+  std::mt19937 random(7);
+  for (NamedBoard& named : boards()) {
+    SCOPED_TRACE(named.name);
+    for (int trial = 0; trial < 40; ++trial) {
+      Board drawn = named.board;
+      const auto plan = randomPlan(named.board, random);
+      drawn.routes = plan;
+      RunState fromRoutes = startRun(drawn);
+      RunState fromMoves = startRun(named.board);
+      RunEvents a;
+      RunEvents b;
+      bool going = true;
+      while (going) {
+        NextCells next{};
+        for (int v = 0; v < named.board.vehicleCount(); ++v) {
+          const auto line = fromMoves.vehicles[v].nextLine;
+          next[v] = line < plan[v].size() ? plan[v][line] : kNoCell;
+        }
+        going = tick(drawn, fromRoutes, &a);
+        ASSERT_EQ(tick(named.board, fromMoves, next, &b), going);
+        ASSERT_EQ(fromRoutes, fromMoves);
+        ASSERT_EQ(a.count, b.count);
+      }
+    }
   }
 }
