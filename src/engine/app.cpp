@@ -57,6 +57,8 @@ App::~App() {
 
 bool App::start(AppStart& start, std::string& error) {
   settings_ = std::move(start.settings);
+  systemInfo_ = systemInfoFor(settings_);
+  calendar_ = settings_.headless ? fixedCalendar(kHeadlessCalendarStart) : systemCalendar();
   const DevicePreset& device = settings_.devicePreset();
   display_ = displayConfigFor(device.model, device.pixelWidth, device.pixelHeight);
 

@@ -52,6 +52,9 @@ inline constexpr const char* kApplicationSuspend = "applicationSuspend";
 inline constexpr const char* kApplicationResume = "applicationResume";
 inline constexpr const char* kBackKey = "back";
 
+// Headless runs start on this day (2026-12-31 12:00 UTC) so that they repeat exactly.
+inline constexpr std::int64_t kHeadlessCalendarStart = 1798718400;
+
 // The touch id the mouse uses; fingers get ids above it.
 inline constexpr int kMouseTouchId = 0;
 
@@ -76,6 +79,10 @@ class App {
   void betweenFrames(std::function<void()> work);
 
   const Settings& settings() const { return settings_; }
+  const SystemInfo& systemInfo() const { return systemInfo_; }
+  // The date as the game may read it; a fixed day in headless runs, replaceable by tests.
+  std::optional<CalendarTime> calendarTime() const { return calendar_ ? calendar_() : std::nullopt; }
+  void setCalendar(Calendar calendar) { calendar_ = std::move(calendar); }
   const DisplayConfig& display() const { return display_; }
   bool headless() const { return settings_.headless; }
   float contentWidth() const { return static_cast<float>(display_.contentWidth); }
@@ -133,6 +140,8 @@ class App {
   // Declaration order is teardown order, reversed: the stage goes first, SDL last.
   SdlSession sdl_;
   Settings settings_;
+  SystemInfo systemInfo_;
+  Calendar calendar_;
   DisplayConfig display_;
   std::unique_ptr<TemporaryFolder> temporaryDocuments_;
   std::unique_ptr<Files> files_;

@@ -1,6 +1,7 @@
 #include "engine/settings.h"
 
 #include <cstdlib>
+#include <ctime>
 
 namespace zembrio::engine {
 namespace fs = std::filesystem;
@@ -26,6 +27,31 @@ EnvLookup processEnvironment() {
 const DevicePreset& Settings::devicePreset() const {
   const DevicePreset* preset = findDevicePreset(device);
   return preset ? *preset : *findDevicePreset(kDefaultDevice);
+}
+
+SystemInfo systemInfoFor(const Settings& settings) {
+  SystemInfo info;
+  info.model = std::string(settings.devicePreset().model);
+  info.environment = "device";
+  info.platformVersion = settings.isApple() ? "17.0" : "14.0";
+  info.language = settings.lang;
+  return info;
+}
+
+Calendar systemCalendar() {
+  return []() -> std::optional<CalendarTime> {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (now == static_cast<std::time_t>(-1) || !localtime_r(&now, &local)) return std::nullopt;
+    return CalendarTime{static_cast<std::int64_t>(now), local.tm_mday};
+  };
+}
+
+Calendar fixedCalendar(std::int64_t secondsSinceEpoch) {
+  std::time_t at = static_cast<std::time_t>(secondsSinceEpoch);
+  std::tm utc{};
+  int day = gmtime_r(&at, &utc) ? utc.tm_mday : 1;
+  return [secondsSinceEpoch, day]() -> std::optional<CalendarTime> { return CalendarTime{secondsSinceEpoch, day}; };
 }
 
 std::string localeLanguage(const EnvLookup& env) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -48,6 +49,26 @@ std::string usageText();
 // The language part of the locale (LC_ALL before LANG), without encoding or
 // modifier: "pt_BR.UTF-8" gives "pt_BR". Empty when neither is set.
 std::string localeLanguage(const EnvLookup& env);
+// What the system would report about the device the game runs as.
+struct SystemInfo {
+  std::string model;            // "iPad", "iPhone", "Android"
+  std::string environment;      // "device": a desktop run behaves as the device would
+  std::string platformVersion;  // a current version of that platform's system
+  std::string language;         // raw, as in Settings::lang
+};
+SystemInfo systemInfoFor(const Settings& settings);
+
+// The calendar, for what must follow the real date (a random seed, quotas per day);
+// never for timing, which belongs to the engine clock. Empty when no time is known.
+struct CalendarTime {
+  std::int64_t secondsSinceEpoch = 0;
+  int dayOfMonth = 1;  // local, 1 to 31
+};
+using Calendar = std::function<std::optional<CalendarTime>()>;
+Calendar systemCalendar();
+// Always the same moment; the day is taken in UTC so that runs agree everywhere.
+Calendar fixedCalendar(std::int64_t secondsSinceEpoch);
+
 // $XDG_DATA_HOME/zembrio, else ~/.local/share/zembrio; empty when neither is known.
 std::filesystem::path defaultDataDir(const EnvLookup& env);
 

@@ -68,6 +68,23 @@ TEST_F(AudioTest, DummyDeviceLoadsAndPlaysOnNumberedChannels) {
   EXPECT_EQ(audio.play(drop), 0);
 }
 
+TEST_F(AudioTest, MusicStreamsPlayOnTheMusicChannelOnly) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Audio audio(files);
+  ASSERT_TRUE(audio.open());
+  MusicStream music = audio.loadStream("sounds/korkki.wav");
+  ASSERT_TRUE(music);
+  EXPECT_EQ(audio.play(music, {.channel = 3, .loops = -1}), 0);
+  EXPECT_EQ(audio.play(music, {.channel = 0, .loops = -1}), Audio::kMusicChannel);
+  EXPECT_TRUE(audio.isPlaying(Audio::kMusicChannel));
+  audio.pause(Audio::kMusicChannel);
+  EXPECT_TRUE(audio.isPaused(Audio::kMusicChannel));
+  audio.resume(Audio::kMusicChannel);
+  EXPECT_FALSE(audio.isPaused(Audio::kMusicChannel));
+  audio.stop(Audio::kMusicChannel);
+  EXPECT_FALSE(audio.isPlaying(Audio::kMusicChannel));
+}
+
 TEST_F(AudioTest, MissingOrBrokenFilesGiveEmptyHandlesThatPlayNothing) {
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   Audio audio(files);

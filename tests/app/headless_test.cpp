@@ -132,6 +132,19 @@ TEST(Headless, StartAtBootThenSuspendAndResumeOncePerChange) {
   EXPECT_EQ(probe.phases.size(), 2u);
 }
 
+TEST(Headless, RunsOnAFixedDateThatATestCanMove) {
+  HeadlessDriver driver(options());
+  std::optional<CalendarTime> today = driver.app().calendarTime();
+  ASSERT_TRUE(today);
+  EXPECT_EQ(today->secondsSinceEpoch, kHeadlessCalendarStart);
+  driver.wait(5000);
+  EXPECT_EQ(driver.app().calendarTime()->secondsSinceEpoch, kHeadlessCalendarStart) << "the clock is not the calendar";
+  driver.app().setCalendar(fixedCalendar(kHeadlessCalendarStart + 86400 * 5));
+  EXPECT_EQ(driver.app().calendarTime()->dayOfMonth, 5);
+  driver.app().setCalendar([] { return std::optional<CalendarTime>(); });
+  EXPECT_FALSE(driver.app().calendarTime());
+}
+
 TEST(Headless, VirtualTimeMovesInFramesOfASixtiethSecond) {
   Probe probe;
   HeadlessDriver driver(options("ipad", Store::Google, probeGame(probe)));

@@ -106,3 +106,46 @@ TEST(Settings, LocaleAndDataFolderComeFromTheEnvironment) {
 
 }  // namespace
 }  // namespace zembrio::engine
+
+namespace zembrio::engine {
+namespace {
+
+TEST(SystemInfo, ReportsTheChosenDeviceAsARealOneOfItsStore) {
+  Settings apple;
+  apple.device = "iphone5";
+  apple.store = Store::Apple;
+  apple.lang = "de-AT";
+  SystemInfo info = systemInfoFor(apple);
+  EXPECT_EQ(info.model, "iPhone");
+  EXPECT_EQ(info.environment, "device");
+  EXPECT_EQ(info.language, "de-AT");
+
+  Settings google;
+  google.device = "android-tablet";
+  SystemInfo android = systemInfoFor(google);
+  EXPECT_EQ(android.model, "Android");
+  // A current system: not one of the old versions that need another sound path.
+  EXPECT_GE(android.platformVersion.size(), 3u);
+  EXPECT_NE(android.platformVersion.rfind("4.", 0), 0u);
+}
+
+TEST(Calendar, FixedCalendarGivesItsMomentAndUtcDay) {
+  struct Case {
+    std::int64_t seconds;
+    int day;
+  };
+  const Case cases[] = {{0, 1}, {1798718400, 31}, {1798761599, 31}, {1798761600, 1}};
+  for (const Case& c : cases) {
+    std::optional<CalendarTime> t = fixedCalendar(c.seconds)();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->secondsSinceEpoch, c.seconds);
+    EXPECT_EQ(t->dayOfMonth, c.day) << c.seconds;
+  }
+  std::optional<CalendarTime> now = systemCalendar()();
+  ASSERT_TRUE(now);
+  EXPECT_GE(now->dayOfMonth, 1);
+  EXPECT_LE(now->dayOfMonth, 31);
+}
+
+}  // namespace
+}  // namespace zembrio::engine
