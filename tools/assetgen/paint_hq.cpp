@@ -23,14 +23,14 @@ int stepOf(std::string_view name) {
 }
 
 void paved(cairo_t* cr, double x, double y, double w, double h, double r) {
-  roundedRect(cr, x - 4, y - 4, w + 8, h + 8, r + 4);
+  roundedRectPath(cr, x - 4, y - 4, w + 8, h + 8, r + 4);
   setColor(cr, hex(0xdcd6c8));
   cairo_fill(cr);
-  roundedRect(cr, x, y, w, h, r);
+  roundedRectPath(cr, x, y, w, h, r);
   setColor(cr, hex(0xc9c2b3));
   cairo_fill(cr);
   cairo_save(cr);
-  roundedRect(cr, x, y, w, h, r);
+  roundedRectPath(cr, x, y, w, h, r);
   cairo_clip(cr);
   setColor(cr, hex(0xb5ad9c), 0.7);
   cairo_set_line_width(cr, 1);
@@ -60,10 +60,10 @@ void paintHqIsland(cairo_t* cr, int w, int h, std::string_view) {
   const double lotX = 112;
   const double lotW = 150;
   const double y0 = h / 2.0 - 8;
-  roundedRect(cr, lotX - 6, y0 - 172, lotW + 12, 344, 18);
+  roundedRectPath(cr, lotX - 6, y0 - 172, lotW + 12, 344, 18);
   setColor(cr, hex(0xdcd6c8));
   cairo_fill(cr);
-  roundedRect(cr, lotX, y0 - 166, lotW, 332, 14);
+  roundedRectPath(cr, lotX, y0 - 166, lotW, 332, 14);
   setColor(cr, pal::kAsphalt);
   cairo_fill(cr);
   setColor(cr, pal::kMarking);
@@ -156,13 +156,13 @@ void paintBuilding(cairo_t* cr, int w, int, std::string_view frame) {
   for (int i = 0; i < 5; ++i) {
     const double wx = x0 + 4 + i * 10.6;
     if (base && i == 2) continue;
-    roundedRect(cr, wx, wallTop + 6, 7, 12, 1.5);
+    roundedRectPath(cr, wx, wallTop + 6, 7, 12, 1.5);
     setColor(cr, lit ? pal::kWindowLit : pal::kWindowDark);
     cairo_fill_preserve(cr);
     strokeOutline(cr, 1, 0.7);
   }
   if (base) {
-    roundedRect(cr, w / 2.0 - 6, wallTop + 5, 12, wallBottom - wallTop - 5, 2);
+    roundedRectPath(cr, w / 2.0 - 6, wallTop + 5, 12, wallBottom - wallTop - 5, 2);
     setColor(cr, lit ? hex(0x9fd6ff) : pal::kWindowDark);
     cairo_fill_preserve(cr);
     strokeOutline(cr, 1.2);
@@ -266,7 +266,7 @@ void copterBody(cairo_t* cr, double cx, double cy, double s) {
   cairo_fill_preserve(cr);
   strokeOutline(cr, 1.5);
   for (int side = -1; side <= 1; side += 2) {
-    roundedRect(cr, cx + side * 26 * s - 3 * s, cy - 30 * s, 6 * s, 58 * s, 3 * s);
+    roundedRectPath(cr, cx + side * 26 * s - 3 * s, cy - 30 * s, 6 * s, 58 * s, 3 * s);
     setColor(cr, hex(0x5a6572));
     cairo_fill_preserve(cr);
     strokeOutline(cr, 1.5);
@@ -294,7 +294,7 @@ void rotor(cairo_t* cr, double cx, double cy, double r, double angle, double blu
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, a);
-    roundedRect(cr, 0, -3, r, 6, 3);
+    roundedRectPath(cr, 0, -3, r, 6, 3);
     setColor(cr, hex(0x3b434d), blur > 0 ? 0.75 : 1.0);
     cairo_fill(cr);
     cairo_restore(cr);
@@ -387,7 +387,7 @@ void castle(cairo_t* cr, double cx, double base, int step) {
     setColor(cr, stone);
     cairo_fill_preserve(cr);
     strokeOutline(cr, 1.5);
-    roundedRect(cr, cx - 4, base - 66, 8, 14, 4);
+    roundedRectPath(cr, cx - 4, base - 66, 8, 14, 4);
     setColor(cr, pal::kWindowDark);
     cairo_fill(cr);
   }
@@ -397,7 +397,7 @@ void castle(cairo_t* cr, double cx, double base, int step) {
       cairo_rectangle(cr, tx - 12, base - 64, 24, 64);
       fillVertical(cr, shade(stone, 1.15), shade(stone, 0.9), base - 64, base);
       strokeOutline(cr, 2);
-      roundedRect(cr, tx - 3, base - 50, 6, 10, 3);
+      roundedRectPath(cr, tx - 3, base - 50, 6, 10, 3);
       setColor(cr, pal::kWindowDark);
       cairo_fill(cr);
     }
@@ -450,7 +450,7 @@ void clockTower(cairo_t* cr, double cx, double base, int step) {
   }
   setColor(cr, hex(0xa87b52));
   cairo_fill(cr);
-  roundedRect(cr, cx - 5, base - 18, 10, 18, 5);
+  roundedRectPath(cr, cx - 5, base - 18, 10, 18, 5);
   setColor(cr, pal::kWoodDark);
   cairo_fill_preserve(cr);
   strokeOutline(cr, 1.2);
@@ -535,7 +535,7 @@ void garden(cairo_t* cr, double cx, double cy, int step) {
   for (int k = 0; k < 4; ++k) {
     const double bx = cx + (k % 2 == 0 ? -18 : 18);
     const double by = cy + (k < 2 ? -16 : 16);
-    roundedRect(cr, bx - 14, by - 11, 28, 22, 6);
+    roundedRectPath(cr, bx - 14, by - 11, 28, 22, 6);
     setColor(cr, hex(0x8a6a44));
     cairo_fill_preserve(cr);
     strokeOutline(cr, 1.5);
@@ -589,13 +589,13 @@ void paintBillboard(cairo_t* cr, int w, int h, std::string_view) {
     strokeOutline(cr, 1.5);
   }
   softShadow(cr, w / 2.0 + 4, h - 10, w * 0.36, 7, 0.35);
-  roundedRect(cr, 4, 8, w - 8, 104, 10);
+  roundedRectPath(cr, 4, 8, w - 8, 104, 10);
   setColor(cr, pal::kWhite);
   cairo_fill_preserve(cr);
   strokeOutline(cr, 3);
   // The company's picture: coloured floors, a truck and crates.
   cairo_save(cr);
-  roundedRect(cr, 12, 16, w - 24, 88, 6);
+  roundedRectPath(cr, 12, 16, w - 24, 88, 6);
   cairo_clip(cr);
   cairo_rectangle(cr, 12, 16, w - 24, 88);
   fillVertical(cr, hex(0x9ed8f5), hex(0xd9f1ff), 16, 104);
@@ -647,7 +647,7 @@ void paintStatue(cairo_t* cr, int w, int h, std::string_view) {
   part(0);
   fillVertical(cr, shade(bronze, 1.3), shade(bronze, 0.8), h - 90, h - 36);
   strokeOutline(cr, 1.5);
-  roundedRect(cr, cx - 18, h - 100, 36, 18, 3);
+  roundedRectPath(cr, cx - 18, h - 100, 36, 18, 3);
   fillVertical(cr, shade(bronze, 1.35), bronze, h - 100, h - 82);
   strokeOutline(cr, 1.5);
   cairo_move_to(cr, cx - 18, h - 91);
@@ -672,7 +672,7 @@ void streak(cairo_t* cr, double x, double y0, double y1, double width, bool brig
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
   cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, brightEnd ? 1.0 : 0.0);
   cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, brightEnd ? 0.0 : 1.0);
-  roundedRect(cr, x - width / 2, std::min(y0, y1), width, std::fabs(y1 - y0), width / 2);
+  roundedRectPath(cr, x - width / 2, std::min(y0, y1), width, std::fabs(y1 - y0), width / 2);
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
@@ -700,7 +700,7 @@ void paintParticle(cairo_t* cr, int w, int h, std::string_view frame) {
       cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.2);
       cairo_pattern_add_color_stop_rgba(p, 0.7, 1, 1, 1, 1);
       cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
-      roundedRect(cr, r0, -1.5, r1 - r0, 3, 1.5);
+      roundedRectPath(cr, r0, -1.5, r1 - r0, 3, 1.5);
       cairo_set_source(cr, p);
       cairo_fill(cr);
       cairo_pattern_destroy(p);

@@ -99,7 +99,7 @@ void paintCityImage(cairo_t* cr, int w, int h, const CityLook& look) {
     // Glass towers with domes and an antenna.
     for (int side = -1; side <= 1; side += 2) {
       const double x = cx + side * 44;
-      roundedRect(cr, x - 14, 62, 28, 58, 12);
+      roundedRectPath(cr, x - 14, 62, 28, 58, 12);
       fillVertical(cr, shade(c, 1.45), shade(c, 0.95), 62, 120);
       strokeOutline(cr, 2);
       ellipsePath(cr, x, 62, 14, 8);
@@ -122,7 +122,7 @@ void paintCityImage(cairo_t* cr, int w, int h, const CityLook& look) {
     cairo_fill_preserve(cr);
     strokeOutline(cr, 1.5);
     // The main tower carries the ten windows the lights sit on.
-    roundedRect(cr, cx - 32, 34, 64, 88, 18);
+    roundedRectPath(cr, cx - 32, 34, 64, 88, 18);
     fillVertical(cr, shade(c, 1.3), shade(c, 0.85), 34, 122);
     strokeOutline(cr, 2.5);
   } else {
@@ -180,18 +180,18 @@ void signBoard(cairo_t* cr, int w, Rgb c, bool hover) {
   }
   softShadow(cr, w / 2.0 + 3, 124, w * 0.4, 5, 0.3);
   if (hover) {
-    roundedRect(cr, 3, top, w - 6, bottom - top, 14);
+    roundedRectPath(cr, 3, top, w - 6, bottom - top, 14);
     fillVertical(cr, shade(c, 0.75), shade(c, 0.45), top, bottom);
     strokeOutline(cr, 2.5);
-    roundedRect(cr, 8, top + 5, w - 16, bottom - top - 10, 10);
+    roundedRectPath(cr, 8, top + 5, w - 16, bottom - top - 10, 10);
     setColor(cr, pal::kFutuGlow, 0.85);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
   } else {
-    roundedRect(cr, 3, top, w - 6, bottom - top, 10);
+    roundedRectPath(cr, 3, top, w - 6, bottom - top, 10);
     fillVertical(cr, shade(c, 1.15), shade(c, 0.85), top, bottom);
     strokeOutline(cr, 2.5);
-    roundedRect(cr, 8, top + 5, w - 16, bottom - top - 10, 6);
+    roundedRectPath(cr, 8, top + 5, w - 16, bottom - top - 10, 6);
     setColor(cr, pal::kWhite, 0.85);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -236,10 +236,10 @@ void paintLevelWindow(cairo_t* cr, int w, int h, std::string_view frame) {
   const bool on = endsWith(frame, "on") || endsWith(frame, "onflag");
   const bool flag = endsWith(frame, "onflag");
   // Frame, sill and the pane; the level's name sits over the upper part.
-  roundedRect(cr, 2, 2, w - 4, h - 10, 12);
+  roundedRectPath(cr, 2, 2, w - 4, h - 10, 12);
   fillVertical(cr, shade(c, 1.1), shade(c, 0.75), 2, h - 8);
   strokeOutline(cr, 2.5);
-  roundedRect(cr, 12, 12, w - 24, h - 30, 6);
+  roundedRectPath(cr, 12, 12, w - 24, h - 30, 6);
   if (on) {
     fillVertical(cr, hex(0xfff6c4), hex(0xffd45e), 12, h - 18);
   } else {
@@ -271,7 +271,7 @@ void paintLevelWindow(cairo_t* cr, int w, int h, std::string_view frame) {
       cairo_fill(cr);
     }
   }
-  roundedRect(cr, 0, h - 14, w, 12, 4);
+  roundedRectPath(cr, 0, h - 14, w, 12, 4);
   fillVertical(cr, hex(0xf4efe2), pal::kStone, h - 14, h - 2);
   strokeOutline(cr, 2);
   if (flag) flagShape(cr, w - 30, 16, 34, 20, hex(0xe8473c));
@@ -281,11 +281,11 @@ void paintCityPanel(cairo_t* cr, int w, int h, std::string_view frame) {
   const Rgb c = setColour(colourNumber(frame));
   // A tall house front in the set's colour: a cornice for the name, window sockets where
   // the ten windows go, a pavement for the arrows.
-  roundedRect(cr, 4, 30, w - 8, h - 34, 18);
+  roundedRectPath(cr, 4, 30, w - 8, h - 34, 18);
   fillVertical(cr, shade(c, 1.1), shade(c, 0.85), 30, h);
   strokeOutline(cr, 3);
   cairo_save(cr);
-  roundedRect(cr, 4, 30, w - 8, h - 34, 18);
+  roundedRectPath(cr, 4, 30, w - 8, h - 34, 18);
   cairo_clip(cr);
   setColor(cr, shade(c, 0.78), 0.5);
   cairo_set_line_width(cr, 1.5);
@@ -307,10 +307,10 @@ void paintCityPanel(cairo_t* cr, int w, int h, std::string_view frame) {
   cairo_fill(cr);
   cairo_restore(cr);
   // Cornice band.
-  roundedRect(cr, 0, 4, w, 88, 16);
+  roundedRectPath(cr, 0, 4, w, 88, 16);
   fillVertical(cr, shade(c, 0.8), shade(c, 0.55), 4, 92);
   strokeOutline(cr, 3);
-  roundedRect(cr, 10, 14, w - 20, 68, 10);
+  roundedRectPath(cr, 10, 14, w - 20, 68, 10);
   setColor(cr, pal::kWhite, 0.3);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
@@ -324,7 +324,7 @@ void paintCityPanel(cairo_t* cr, int w, int h, std::string_view frame) {
   for (int r = 0; r < 4; ++r) {
     for (int k = 0; k < 3; ++k) {
       if (r == 3 && k != 1) continue;
-      roundedRect(cr, xs[k] - 88, 240 + r * 150 - 64, 176, 132, 16);
+      roundedRectPath(cr, xs[k] - 88, 240 + r * 150 - 64, 176, 132, 16);
       setColor(cr, shade(c, 0.6), 0.7);
       cairo_fill(cr);
     }
@@ -466,7 +466,7 @@ void paintIslandIcon(cairo_t* cr, int w, int h, std::string_view frame) {
     setColor(cr, pal::kOutline);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    roundedRect(cr, lx - 8, ly - 4, 16, 13, 3);
+    roundedRectPath(cr, lx - 8, ly - 4, 16, 13, 3);
     setColor(cr, pal::kGold);
     cairo_fill_preserve(cr);
     strokeOutline(cr, 1.5);
@@ -553,7 +553,7 @@ void paintTitleSky(cairo_t* cr, int w, int h, std::string_view) {
     const double y = 60 + i * 42;
     const double x = std::fmod(i * 97.0, w);
     for (double dx : {0.0, -static_cast<double>(w)}) {
-      roundedRect(cr, x + dx, y, 110 - i * 12, 8, 4);
+      roundedRectPath(cr, x + dx, y, 110 - i * 12, 8, 4);
     }
   }
   cairo_fill(cr);
@@ -634,10 +634,10 @@ void paintTitleRoad(cairo_t* cr, int w, int h, std::string_view) {
 void paintLogo(cairo_t* cr, int w, int h, std::string_view) {
   // The name in round letters, each in a set colour, riding on a road with a truck.
   const double cx = w / 2.0;
-  roundedRect(cr, 34, 210, w - 68, 56, 28);
+  roundedRectPath(cr, 34, 210, w - 68, 56, 28);
   setColor(cr, pal::kOutline);
   cairo_fill(cr);
-  roundedRect(cr, 40, 216, w - 80, 44, 22);
+  roundedRectPath(cr, 40, 216, w - 80, 44, 22);
   setColor(cr, pal::kAsphalt);
   cairo_fill(cr);
   setColor(cr, pal::kMarking);
@@ -684,13 +684,13 @@ void paintLogo(cairo_t* cr, int w, int h, std::string_view) {
 void paintTitleSign(cairo_t* cr, int w, int h, std::string_view frame) {
   // A road-sign panel: the level's title is lettered over it by the game.
   const Rgb c = setColour(colourNumber(frame));
-  roundedRect(cr, 4, 6, w - 8, h - 8, 18);
+  roundedRectPath(cr, 4, 6, w - 8, h - 8, 18);
   setColor(cr, pal::kOutline, 0.35);
   cairo_fill(cr);
-  roundedRect(cr, 4, 2, w - 8, h - 8, 18);
+  roundedRectPath(cr, 4, 2, w - 8, h - 8, 18);
   fillVertical(cr, shade(c, 1.15), shade(c, 0.85), 2, h - 6);
   strokeOutline(cr, 3);
-  roundedRect(cr, 11, 9, w - 22, h - 22, 12);
+  roundedRectPath(cr, 11, 9, w - 22, h - 22, 12);
   setColor(cr, pal::kWhite, 0.9);
   cairo_set_line_width(cr, 3.5);
   cairo_stroke(cr);

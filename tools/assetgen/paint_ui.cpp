@@ -174,11 +174,11 @@ ButtonFace squareButton(cairo_t* cr, int w, int h, Rgb face, bool greyed) {
   const double y = (h - s - depth) * 0.35;
   const Rgb f = greyed ? mix(grey(face), hex(0xb8bcc4), 0.4) : face;
   softShadow(cr, w / 2.0, y + s + depth, s * 0.5, s * 0.12, 0.3);
-  roundedRect(cr, x, y + depth, s, s, s * 0.24);
+  roundedRectPath(cr, x, y + depth, s, s, s * 0.24);
   setColor(cr, shade(f, 0.55));
   cairo_fill_preserve(cr);
   strokeOutline(cr, 3);
-  roundedRect(cr, x, y, s, s, s * 0.24);
+  roundedRectPath(cr, x, y, s, s, s * 0.24);
   fillVertical(cr, shade(f, 1.25), f, y, y + s);
   strokeOutline(cr, 3);
   return {w / 2.0, y + s / 2, s / 2};
@@ -220,7 +220,7 @@ void paintCreditsIcon(cairo_t* cr, int w, int h, std::string_view frame) {
     // A cafe game: a steaming cup.
     const ButtonFace f = squareButton(cr, w, h, hex(0xe58f4f), false);
     const double s = f.r;
-    roundedRect(cr, f.cx - s * 0.45, f.cy - s * 0.15, s * 0.7, s * 0.6, s * 0.15);
+    roundedRectPath(cr, f.cx - s * 0.45, f.cy - s * 0.15, s * 0.7, s * 0.6, s * 0.15);
     setColor(cr, pal::kWhite);
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2);
@@ -251,7 +251,7 @@ void paintCreditsIcon(cairo_t* cr, int w, int h, std::string_view frame) {
       cairo_save(cr);
       cairo_translate(cr, f.cx + xs[i] * s + s * 0.27, f.cy + ys[i] * s + s * 0.22);
       cairo_rotate(cr, i == 2 ? 0.3 : 0.0);
-      roundedRect(cr, -s * 0.25, -s * 0.25, s * 0.5, s * 0.5, s * 0.08);
+      roundedRectPath(cr, -s * 0.25, -s * 0.25, s * 0.5, s * 0.5, s * 0.08);
       fillVertical(cr, shade(colours[i], 1.3), colours[i], -s * 0.25, s * 0.25);
       strokeOutline(cr, 2);
       cairo_restore(cr);
@@ -283,7 +283,7 @@ void dialogPanel(cairo_t* cr, double x, double y, double w, double h, Rgb header
   softShadow(cr, x + w / 2, y + h - 6, w * 0.5, 18, 0.35);
   panel(cr, x, y, w, h, 34, hex(0xfff4dc), 4);
   cairo_save(cr);
-  roundedRect(cr, x, y, w, h - 10, 34);
+  roundedRectPath(cr, x, y, w, h - 10, 34);
   cairo_clip(cr);
   cairo_rectangle(cr, x, y, w, h * 0.2);
   fillVertical(cr, shade(header, 1.2), header, y, y + h * 0.2);
@@ -298,7 +298,7 @@ void dialogPanel(cairo_t* cr, double x, double y, double w, double h, Rgb header
   setColor(cr, header);
   cairo_fill(cr);
   cairo_restore(cr);
-  roundedRect(cr, x, y, w, h - 10, 34);
+  roundedRectPath(cr, x, y, w, h - 10, 34);
   strokeOutline(cr, 4);
 }
 
@@ -312,7 +312,7 @@ void paintHintDialog(cairo_t* cr, int w, int h, std::string_view) {
 
 void paintCounterBox(cairo_t* cr, int w, int h, std::string_view) {
   // Shown at alpha 0.4: a dark tile under the white counter.
-  roundedRect(cr, 6, 6, w - 12, h - 12, 24);
+  roundedRectPath(cr, 6, 6, w - 12, h - 12, 24);
   setColor(cr, hex(0x2b2a33));
   cairo_fill_preserve(cr);
   setColor(cr, pal::kWhite, 0.6);
@@ -343,10 +343,10 @@ void paintBigGreenButton(cairo_t* cr, int w, int h, std::string_view) {
 }
 
 void paintVideoRow(cairo_t* cr, int w, int h, std::string_view) {
-  roundedRect(cr, 3, 6, w - 6, h - 8, (h - 8) / 2.0);
+  roundedRectPath(cr, 3, 6, w - 6, h - 8, (h - 8) / 2.0);
   setColor(cr, shade(hex(0xf1992a), 0.6));
   cairo_fill(cr);
-  roundedRect(cr, 3, 2, w - 6, h - 10, (h - 10) / 2.0);
+  roundedRectPath(cr, 3, 2, w - 6, h - 10, (h - 10) / 2.0);
   fillVertical(cr, hex(0xffc062), hex(0xf1992a), 2, h - 8);
   strokeOutline(cr, 3);
   ellipsePath(cr, w * 0.4, h * 0.28, w * 0.34, h * 0.14);
@@ -355,7 +355,7 @@ void paintVideoRow(cairo_t* cr, int w, int h, std::string_view) {
 }
 
 void paintVideoIcon(cairo_t* cr, int w, int h, std::string_view) {
-  roundedRect(cr, 3, 4, w * 0.72, h - 8, 8);
+  roundedRectPath(cr, 3, 4, w * 0.72, h - 8, 8);
   fillVertical(cr, hex(0x5a6572), hex(0x3b434d), 4, h - 4);
   strokeOutline(cr, 2.5);
   cairo_move_to(cr, w * 0.72, h * 0.5);
@@ -423,14 +423,14 @@ void paintResultBox(cairo_t* cr, int w, int h, std::string_view) {
   const double sw = w - 68;
   const double sh = 300;
   cairo_save(cr);
-  roundedRect(cr, sx, sy, sw, sh, 22);
+  roundedRectPath(cr, sx, sy, sw, sh, 22);
   cairo_clip(cr);
   roadScene(cr, sx, sy, sw, sh, 212, 50);
   cairo_restore(cr);
-  roundedRect(cr, sx, sy, sw, sh, 22);
+  roundedRectPath(cr, sx, sy, sw, sh, 22);
   strokeOutline(cr, 4);
   // The card band at the bottom, where the coin card sits.
-  roundedRect(cr, 40, 360, w - 80, 84, 20);
+  roundedRectPath(cr, 40, 360, w - 80, 84, 20);
   setColor(cr, hex(0x3b3a45), 0.18);
   cairo_fill(cr);
 }
@@ -439,8 +439,8 @@ void paintResultsFrame(cairo_t* cr, int w, int h, std::string_view) {
   // A white photo border with tape on two corners; the inside stays clear.
   const double m = 10;
   const double b = 26;
-  roundedRect(cr, m, m, w - 2 * m, h - 2 * m, 14);
-  roundedRect(cr, m + b, m + b, w - 2 * (m + b), h - 2 * (m + b), 6);
+  roundedRectPath(cr, m, m, w - 2 * m, h - 2 * m, 14);
+  roundedRectPath(cr, m + b, m + b, w - 2 * (m + b), h - 2 * (m + b), 6);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   setColor(cr, hex(0xfdfcf7));
   cairo_fill_preserve(cr);
@@ -504,16 +504,16 @@ void paintPostcard(cairo_t* cr, int w, int h, std::string_view frame) {
   cairo_scale(cr, s, s);
   const double W = 512;
   const double H = 512 * h / static_cast<double>(w);
-  roundedRect(cr, 12, 20, W - 24, H - 32, 22);
+  roundedRectPath(cr, 12, 20, W - 24, H - 32, 22);
   setColor(cr, pal::kOutline, 0.3);
   cairo_fill(cr);
-  roundedRect(cr, 12, 12, W - 24, H - 32, 22);
+  roundedRectPath(cr, 12, 12, W - 24, H - 32, 22);
   fillVertical(cr, shade(c, 1.35), shade(c, 1.05), 12, H - 20);
   strokeOutline(cr, 4);
   // Airmail stripes around the edge.
   cairo_save(cr);
-  roundedRect(cr, 12, 12, W - 24, H - 32, 22);
-  roundedRect(cr, 34, 34, W - 68, H - 76, 12);
+  roundedRectPath(cr, 12, 12, W - 24, H - 32, 22);
+  roundedRectPath(cr, 34, 34, W - 68, H - 76, 12);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_clip(cr);
   for (int i = -20; i < 40; ++i) {
@@ -528,7 +528,7 @@ void paintPostcard(cairo_t* cr, int w, int h, std::string_view frame) {
   cairo_restore(cr);
   // The picture: the road with a truck of the card's colour delivering to a house.
   cairo_save(cr);
-  roundedRect(cr, 52, 130, W - 104, 250, 14);
+  roundedRectPath(cr, 52, 130, W - 104, 250, 14);
   cairo_clip(cr);
   roadScene(cr, 52, 130, W - 104, 250, 300, 44);
   tree(cr, 110, 292, 70, pal::kGrass);
@@ -537,7 +537,7 @@ void paintPostcard(cairo_t* cr, int w, int h, std::string_view frame) {
   crate(cr, 178, 262, 34, pal::kRed);
   crate(cr, 216, 262, 34, pal::kBlue);
   cairo_restore(cr);
-  roundedRect(cr, 52, 130, W - 104, 250, 14);
+  roundedRectPath(cr, 52, 130, W - 104, 250, 14);
   setColor(cr, pal::kWhite);
   cairo_set_line_width(cr, 6);
   cairo_stroke(cr);
@@ -623,7 +623,7 @@ void paintTutorialHand(cairo_t* cr, int w, int h, std::string_view) {
   cairo_move_to(cr, 68, 70);
   cairo_line_to(cr, 90, 70);
   cairo_stroke(cr);
-  roundedRect(cr, 92, 262, 110, 40, 12);
+  roundedRectPath(cr, 92, 262, 110, 40, 12);
   setColor(cr, hex(0x3a8ee0));
   cairo_fill_preserve(cr);
   strokeOutline(cr, 5, 1.0);
@@ -634,7 +634,7 @@ void paintTutorialCargo(cairo_t* cr, int w, int h, std::string_view) {
   // Two little scenes: the top crate goes into its house, a crate under another cannot.
   auto scene = [&](double x0, bool ok) {
     cairo_save(cr);
-    roundedRect(cr, x0, 92, 220, 200, 16);
+    roundedRectPath(cr, x0, 92, 220, 200, 16);
     cairo_clip(cr);
     cairo_rectangle(cr, x0, 92, 220, 200);
     fillVertical(cr, pal::kGrassLight, pal::kGrass, 92, 292);
@@ -643,7 +643,7 @@ void paintTutorialCargo(cairo_t* cr, int w, int h, std::string_view) {
     setColor(cr, pal::kAsphalt);
     cairo_fill(cr);
     cairo_restore(cr);
-    roundedRect(cr, x0, 92, 220, 200, 16);
+    roundedRectPath(cr, x0, 92, 220, 200, 16);
     strokeOutline(cr, 3);
     // The truck with its stack: the top crate is the one that leaves first.
     sideTruck(cr, x0 + 8, 266, 120, hex(0xeef0f2));
@@ -716,7 +716,7 @@ void paintLock(cairo_t* cr, int w, int h, std::string_view) {
   setColor(cr, hex(0xc9d1d9));
   cairo_set_line_width(cr, w * 0.11);
   cairo_stroke(cr);
-  roundedRect(cr, 3, bodyTop, w - 6, h - bodyTop - 4, 7);
+  roundedRectPath(cr, 3, bodyTop, w - 6, h - bodyTop - 4, 7);
   fillVertical(cr, hex(0xffd75a), pal::kGoldDark, bodyTop, h - 4);
   strokeOutline(cr, 2.5);
   cairo_arc(cr, cx, bodyTop + (h - bodyTop) * 0.38, w * 0.1, 0, 2 * kPi);
@@ -785,10 +785,10 @@ void paintCrown(cairo_t* cr, int w, int h, std::string_view) {
 
 // Flat rectangular buttons of the developer tools.
 ButtonFace toolButton(cairo_t* cr, int w, int h, Rgb face) {
-  roundedRect(cr, 2, 4, w - 4, h - 6, 8);
+  roundedRectPath(cr, 2, 4, w - 4, h - 6, 8);
   setColor(cr, shade(face, 0.55));
   cairo_fill(cr);
-  roundedRect(cr, 2, 2, w - 4, h - 8, 8);
+  roundedRectPath(cr, 2, 2, w - 4, h - 8, 8);
   fillVertical(cr, shade(face, 1.25), face, 2, h - 6);
   strokeOutline(cr, 2);
   return {w / 2.0, (h - 6) / 2.0, std::min(w, h) * 0.45};
@@ -804,7 +804,7 @@ void paintShareLevelButton(cairo_t* cr, int w, int h, std::string_view) {
 
 void floppy(cairo_t* cr, ButtonFace f) {
   const double s = f.r;
-  roundedRect(cr, f.cx - s * 0.6, f.cy - s * 0.6, s * 1.2, s * 1.2, s * 0.12);
+  roundedRectPath(cr, f.cx - s * 0.6, f.cy - s * 0.6, s * 1.2, s * 1.2, s * 0.12);
   setColor(cr, pal::kWhite);
   cairo_fill_preserve(cr);
   strokeOutline(cr, 1.5);
@@ -828,7 +828,7 @@ void paintSaveButton(cairo_t* cr, int w, int h, std::string_view frame) {
 void paintCreditsBg(cairo_t* cr, int w, int h, std::string_view) {
   dialogPanel(cr, 8, 8, w - 16, h - 16, setColour(9));
   // A ribbon under the logo and a faint road running along the foot of the panel.
-  roundedRect(cr, 40, h - 120, w - 80, 12, 6);
+  roundedRectPath(cr, 40, h - 120, w - 80, 12, 6);
   setColor(cr, pal::kAsphalt, 0.25);
   cairo_fill(cr);
   setColor(cr, pal::kWhite, 0.6);
@@ -862,12 +862,12 @@ void paintCreditsText(cairo_t* cr, int w, int h, std::string_view) {
   const double s = w / 512.0;
   cairo_scale(cr, s, s);
   (void)h;
-  roundedRect(cr, 16, 16, 480, 480, 30);
+  roundedRectPath(cr, 16, 16, 480, 480, 30);
   setColor(cr, pal::kWhite);
   cairo_fill_preserve(cr);
   strokeOutline(cr, 4);
   cairo_save(cr);
-  roundedRect(cr, 36, 36, 440, 440, 22);
+  roundedRectPath(cr, 36, 36, 440, 440, 22);
   cairo_clip(cr);
   roadScene(cr, 36, 36, 440, 440, 360, 56);
   // The building.

@@ -73,12 +73,6 @@ IslandColours coloursOf(IslandStyle style) {
           hex(0xa9844f), pal::kSeaLight,   pal::kAsphalt,   hex(0xdcd6c8), pal::kMarking};
 }
 
-// A deterministic scatter: the same inputs give the same sequence on every build.
-double scatter(int i, int salt) {
-  const double v = std::sin(i * 12.9898 + salt * 78.233) * 43758.5453;
-  return v - std::floor(v);
-}
-
 void bridge(cairo_t* cr, double x0, double x1, IslandStyle style) {
   const bool hover = style == IslandStyle::Hover;
   // Shadow on the water, pillars, deck and railings.
@@ -176,15 +170,15 @@ void paintIslandPage(cairo_t* cr, const IslandCorners& corners, IslandStyle styl
   withCoast();
   cairo_clip(cr);
   for (int i = 0; i < 26; ++i) {
-    const double x = 70 + scatter(i, 1) * 628;
-    const double y = 70 + scatter(i, 2) * 360;
-    ellipsePath(cr, x, y, 30 + scatter(i, 3) * 40, 12 + scatter(i, 4) * 14);
+    const double x = 70 + hash01(i, 1) * 628;
+    const double y = 70 + hash01(i, 2) * 360;
+    ellipsePath(cr, x, y, 30 + hash01(i, 3) * 40, 12 + hash01(i, 4) * 14);
     setColor(cr, c.grassLight, 0.35);
     cairo_fill(cr);
   }
   for (int i = 0; i < 90; ++i) {
-    const double x = 60 + scatter(i, 5) * 648;
-    const double y = 60 + scatter(i, 6) * 390;
+    const double x = 60 + hash01(i, 5) * 648;
+    const double y = 60 + hash01(i, 6) * 390;
     if (y > kRoadTop - 10 && y < kRoadBottom + 14) continue;
     setColor(cr, c.grassDark, 0.55);
     cairo_move_to(cr, x - 4, y);
@@ -245,7 +239,7 @@ void paintCauseway(cairo_t* cr, bool intoHoverWorld) {
     bridge(cr, kIslandTile / 2, kIslandTile, IslandStyle::Hover);
     // A glowing gate marks the way into the hover world.
     for (double y : {kRoadTop - 14.0, kRoadBottom + 8.0}) {
-      roundedRect(cr, kIslandTile / 2 - 8, y - 24, 16, 30, 6);
+      roundedRectPath(cr, kIslandTile / 2 - 8, y - 24, 16, 30, 6);
       setColor(cr, hex(0x5b4f94));
       cairo_fill_preserve(cr);
       strokeOutline(cr, 2);
@@ -287,8 +281,8 @@ void paintWorldsEnd(cairo_t* cr) {
   fillVertical(cr, c.grassLight, c.grass, 30, 300);
   cairo_new_path(cr);
   for (int i = 0; i < 30; ++i) {
-    const double x = 10 + scatter(i, 7) * 236;
-    const double y = 70 + scatter(i, 8) * 370;
+    const double x = 10 + hash01(i, 7) * 236;
+    const double y = 70 + hash01(i, 8) * 370;
     if (y > kRoadTop - 10 && y < kRoadBottom + 14) continue;
     cairo_arc(cr, x, y, 2.5, 0, 2 * kPi);
     setColor(cr, i % 2 == 0 ? pal::kWhite : pal::kFutuAccent, 0.8);

@@ -1,7 +1,6 @@
 #include "paint_ui_kit.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -27,23 +26,7 @@ Rgb grey(Rgb c) {
 
 void setColor(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
-Rgb setColour(int n) {
-  // Distinct at a glance on the map and readable under white lettering.
-  static constexpr std::array<Rgb, 10> kSets = {
-      hex(0xe0533d),  // 1 tomato
-      hex(0x2f86d6),  // 2 blue
-      hex(0x3aa857),  // 3 green
-      hex(0x8c5cc4),  // 4 violet
-      hex(0xf0962a),  // 5 orange
-      hex(0x1aa3a6),  // 6 teal
-      hex(0xdc4f97),  // 7 magenta
-      hex(0xa86a3a),  // 8 brown
-      hex(0x3f6fa8),  // 9 dialog blue (credits, rating)
-      hex(0xd9443b),  // 10 close red (hint dialog, tutorial)
-  };
-  if (n < 1 || n > 10) return kSets[0];
-  return kSets[static_cast<std::size_t>(n - 1)];
-}
+Rgb setColour(int n) { return rgbOf(palette::setColor(n)); }
 
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
@@ -65,25 +48,6 @@ Rgb vehicleColour(std::string_view name) {
   if (startsWith(name, "yellow")) return pal::kYellow;
   if (startsWith(name, "pink")) return pal::kPink;
   return pal::kTruckWhite;
-}
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  r = std::min({r, w / 2, h / 2});
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-  cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-  cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-  cairo_close_path(cr);
-}
-
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
 }
 
 void fillVertical(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1, double alpha) {
@@ -118,13 +82,13 @@ void softShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double 
 }
 
 void panel(cairo_t* cr, double x, double y, double w, double h, double r, Rgb face, double outline) {
-  roundedRect(cr, x, y + outline, w, h - outline, r);
+  roundedRectPath(cr, x, y + outline, w, h - outline, r);
   setColor(cr, shade(face, 0.62));
   cairo_fill(cr);
-  roundedRect(cr, x, y, w, h - outline * 2.5, r);
+  roundedRectPath(cr, x, y, w, h - outline * 2.5, r);
   fillVertical(cr, shade(face, 1.18), face, y, y + h);
   strokeOutline(cr, outline);
-  roundedRect(cr, x + outline * 2, y + outline * 2, w - outline * 4, h - outline * 6.5, std::max(1.0, r - outline));
+  roundedRectPath(cr, x + outline * 2, y + outline * 2, w - outline * 4, h - outline * 6.5, std::max(1.0, r - outline));
   setColor(cr, pal::kWhite, 0.25);
   cairo_set_line_width(cr, outline * 0.8);
   cairo_stroke(cr);
@@ -236,7 +200,7 @@ void iconPlay(cairo_t* cr, ButtonFace f) {
 }
 
 void iconStop(cairo_t* cr, ButtonFace f) {
-  roundedRect(cr, f.cx - f.r * 0.4, f.cy - f.r * 0.4, f.r * 0.8, f.r * 0.8, f.r * 0.1);
+  roundedRectPath(cr, f.cx - f.r * 0.4, f.cy - f.r * 0.4, f.r * 0.8, f.r * 0.8, f.r * 0.1);
   iconFill(cr, f);
 }
 
@@ -312,7 +276,7 @@ void iconMail(cairo_t* cr, ButtonFace f) {
   const double h = f.r * 0.74;
   const double x = f.cx - w / 2;
   const double y = f.cy - h / 2;
-  roundedRect(cr, x, y, w, h, f.r * 0.06);
+  roundedRectPath(cr, x, y, w, h, f.r * 0.06);
   iconFill(cr, f);
   cairo_move_to(cr, x + f.r * 0.04, y + f.r * 0.06);
   cairo_line_to(cr, f.cx, f.cy + f.r * 0.08);
@@ -453,7 +417,7 @@ void iconThumb(cairo_t* cr, ButtonFace f) {
   const double s = f.r;
   cairo_save(cr);
   cairo_translate(cr, f.cx, f.cy);
-  roundedRect(cr, -s * 0.5, -s * 0.05, s * 0.22, s * 0.52, s * 0.05);
+  roundedRectPath(cr, -s * 0.5, -s * 0.05, s * 0.22, s * 0.52, s * 0.05);
   cairo_move_to(cr, -s * 0.22, -s * 0.02);
   cairo_line_to(cr, -s * 0.05, -s * 0.25);
   cairo_line_to(cr, -s * 0.02, -s * 0.52);
@@ -547,7 +511,7 @@ void iconBulb(cairo_t* cr, ButtonFace f, bool lit) {
   cairo_fill_preserve(cr);
   strokeOutline(cr, std::max(1.5, s * 0.05), 0.6);
   cairo_path_destroy(path);
-  roundedRect(cr, f.cx - s * 0.17, f.cy + s * 0.3, s * 0.34, s * 0.22, s * 0.06);
+  roundedRectPath(cr, f.cx - s * 0.17, f.cy + s * 0.3, s * 0.34, s * 0.22, s * 0.06);
   setColor(cr, hex(0x9aa3ad));
   cairo_fill_preserve(cr);
   strokeOutline(cr, std::max(1.5, s * 0.04), 0.6);
@@ -565,19 +529,6 @@ void iconBulb(cairo_t* cr, ButtonFace f, bool lit) {
   setColor(cr, lit ? hex(0xf08a24) : hex(0x9aa3ad));
   cairo_set_line_width(cr, s * 0.045);
   cairo_stroke(cr);
-}
-
-void starPath(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points, double rot) {
-  for (int i = 0; i < points * 2; ++i) {
-    const double a = rot - kPi / 2 + i * kPi / points;
-    const double rad = (i % 2 == 0) ? rOuter : rInner;
-    if (i == 0) {
-      cairo_move_to(cr, cx + rad * std::cos(a), cy + rad * std::sin(a));
-    } else {
-      cairo_line_to(cr, cx + rad * std::cos(a), cy + rad * std::sin(a));
-    }
-  }
-  cairo_close_path(cr);
 }
 
 void iconStar(cairo_t* cr, double cx, double cy, double r, Rgb fill) {
@@ -667,7 +618,7 @@ void sideTruck(cairo_t* cr, double x, double base, double length, Rgb cab) {
   const double bodyBottom = base - wheelR * 0.9;
   softShadow(cr, x + L * 0.5, base + 1, L * 0.55, L * 0.07, 0.3);
   // Cargo bed.
-  roundedRect(cr, x, bodyBottom - L * 0.14, L * 0.66, L * 0.14, L * 0.02);
+  roundedRectPath(cr, x, bodyBottom - L * 0.14, L * 0.66, L * 0.14, L * 0.02);
   setColor(cr, shade(cab, 0.75));
   cairo_fill_preserve(cr);
   strokeOutline(cr, std::max(1.5, L * 0.02));
@@ -742,7 +693,7 @@ void cloudShape(cairo_t* cr, double cx, double cy, double w, double h, int varia
       cairo_new_sub_path(cr);
       cairo_arc(cr, cx + puffs[i].x * w, cy + puffs[i].y * h + dy, puffs[i].r * w, 0, 2 * kPi);
     }
-    roundedRect(cr, cx - w * 0.42, cy + h * 0.02 + dy, w * 0.84, h * 0.3, h * 0.15);
+    roundedRectPath(cr, cx - w * 0.42, cy + h * 0.02 + dy, w * 0.84, h * 0.3, h * 0.15);
   };
   shapePath(h * 0.08);
   setColor(cr, hex(0x9fb8cf), 0.45);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "draw.h"
+
 namespace zembrio::assetgen::ui {
 
 struct Rgb {
@@ -19,6 +21,12 @@ struct Rgb {
 constexpr Rgb hex(std::uint32_t v) {
   return {((v >> 16) & 0xff) / 255.0, ((v >> 8) & 0xff) / 255.0, (v & 0xff) / 255.0};
 }
+constexpr Rgb rgbOf(Color c) { return {c.r, c.g, c.b}; }
+
+// Paths come from the art tool's own helpers.
+using assetgen::ellipsePath;
+using assetgen::roundedRectPath;
+using assetgen::starPath;
 
 Rgb mix(Rgb a, Rgb b, double t);
 // f below 1 darkens towards black, above 1 lightens towards white (2 = white).
@@ -26,49 +34,50 @@ Rgb shade(Rgb c, double f);
 Rgb grey(Rgb c);  // the same brightness without colour, for locked or idle looks
 void setColor(cairo_t* cr, Rgb c, double alpha = 1.0);
 
-// The palette of the whole game; the board painters use the same greens, blues and greys.
+// The game's palette (the board's own where they share a colour), plus the interface's extras.
 namespace pal {
-constexpr Rgb kOutline = hex(0x2b2a33);
+constexpr Rgb kOutline = rgbOf(palette::kOutline);
 constexpr Rgb kWhite = hex(0xffffff);
-constexpr Rgb kGrass = hex(0x7cc04b);
-constexpr Rgb kGrassLight = hex(0x9bd464);
-constexpr Rgb kGrassDark = hex(0x4e9a32);
-constexpr Rgb kSand = hex(0xf2dc9b);
+constexpr Rgb kGrass = rgbOf(palette::kGrass);
+constexpr Rgb kGrassLight = rgbOf(palette::kGrassLight);
+constexpr Rgb kGrassDark = rgbOf(palette::kGrassDark);
+constexpr Rgb kSand = rgbOf(palette::kBank);
 constexpr Rgb kSandDark = hex(0xd8ba6e);
-constexpr Rgb kSea = hex(0x3ea6d8);
-constexpr Rgb kSeaDeep = hex(0x2a83bf);
-constexpr Rgb kSeaLight = hex(0x86d3f0);
-constexpr Rgb kAsphalt = hex(0x6a6e77);
-constexpr Rgb kAsphaltDark = hex(0x50535b);
-constexpr Rgb kMarking = hex(0xf4f1e8);
-constexpr Rgb kYellowLine = hex(0xf5c842);
-constexpr Rgb kGold = hex(0xf7c331);
-constexpr Rgb kGoldDark = hex(0xc98a13);
+constexpr Rgb kSea = rgbOf(palette::kWater);
+constexpr Rgb kSeaDeep = rgbOf(palette::kWaterDeep);
+constexpr Rgb kSeaLight = rgbOf(palette::kWaterLight);
+constexpr Rgb kAsphalt = rgbOf(palette::kAsphalt);
+constexpr Rgb kAsphaltDark = rgbOf(palette::kAsphaltDark);
+constexpr Rgb kMarking = rgbOf(palette::kMarkingWhite);
+constexpr Rgb kYellowLine = rgbOf(palette::kMarkingYellow);
+constexpr Rgb kGold = rgbOf(palette::kGold);
+constexpr Rgb kGoldDark = rgbOf(palette::kGoldDark);
 constexpr Rgb kSilver = hex(0xc9d1d9);
 constexpr Rgb kBronze = hex(0xcd7f3c);
 constexpr Rgb kDiamond = hex(0x8fe9ff);
-constexpr Rgb kWood = hex(0xb07a45);
-constexpr Rgb kWoodDark = hex(0x7d5230);
+constexpr Rgb kWood = rgbOf(palette::kWood);
+constexpr Rgb kWoodDark = rgbOf(palette::kWoodDark);
 constexpr Rgb kStone = hex(0xcfc8bb);
 constexpr Rgb kStoneDark = hex(0x9c9385);
-constexpr Rgb kRed = hex(0xe2463a);
-constexpr Rgb kGreen = hex(0x44b54a);
-constexpr Rgb kBlue = hex(0x3d7fe0);
-constexpr Rgb kYellow = hex(0xf6cb2f);
-constexpr Rgb kPink = hex(0xf06aa8);
-constexpr Rgb kTruckWhite = hex(0xeef0f2);
+constexpr Rgb kRed = rgbOf(palette::kRed);
+constexpr Rgb kGreen = rgbOf(palette::kGreen);
+constexpr Rgb kBlue = rgbOf(palette::kBlue);
+constexpr Rgb kYellow = rgbOf(palette::kYellow);
+constexpr Rgb kPink = rgbOf(palette::kPink);
+constexpr Rgb kTruckWhite = rgbOf(palette::kWhite);
 constexpr Rgb kWindowDark = hex(0x33415c);
 constexpr Rgb kWindowLit = hex(0xffe27a);
 // Hover world: mint ground, dusk-violet roads with cyan light strips.
-constexpr Rgb kFutuGrass = hex(0x73d6c2);
-constexpr Rgb kFutuGrassDark = hex(0x3fa596);
+constexpr Rgb kFutuGrass = rgbOf(palette::kFutuGround);
+constexpr Rgb kFutuGrassDark = rgbOf(palette::kFutuGroundDark);
 constexpr Rgb kFutuGround = hex(0x6c5ba6);
-constexpr Rgb kFutuRoad = hex(0x3b3d5e);
-constexpr Rgb kFutuGlow = hex(0x74f2ff);
+constexpr Rgb kFutuRoad = rgbOf(palette::kFutuRoad);
+constexpr Rgb kFutuGlow = rgbOf(palette::kFutuGlow);
 constexpr Rgb kFutuAccent = hex(0xe46fd6);
 }  // namespace pal
 
-// Set colours "color1" to "color8" of the cities, signs and panels, 9 and 10 for dialogs.
+// Set colours "color1" to "color8" of the cities, signs and panels, 9 and 10 for dialogs
+// (the palette's own set colours).
 Rgb setColour(int n);
 // The number after "color" at the start of a frame name ("color10close" gives 10), or 0.
 int colourNumber(std::string_view name);
@@ -77,8 +86,6 @@ bool startsWith(std::string_view s, std::string_view prefix);
 // The colour word a frame name starts with ("redsilophase1" gives red), white otherwise.
 Rgb vehicleColour(std::string_view name);
 
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 void fillVertical(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1, double alpha = 1.0);
 void strokeOutline(cairo_t* cr, double width, double alpha = 0.85);
 // A soft elliptic shadow on the ground.
@@ -117,7 +124,6 @@ void iconTrophy(cairo_t* cr, ButtonFace f);
 void iconController(cairo_t* cr, ButtonFace f);
 void iconBulb(cairo_t* cr, ButtonFace f, bool lit);
 void iconStar(cairo_t* cr, double cx, double cy, double r, Rgb fill);
-void starPath(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points, double rot);
 
 // Pictures reused by several images.
 void coin(cairo_t* cr, double cx, double cy, double r);
