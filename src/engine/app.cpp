@@ -10,6 +10,7 @@ namespace {
 
 constexpr Color kCanvasColour{0.42f, 0.71f, 0.86f, 1};
 constexpr Color kBarColour{0, 0, 0, 1};
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
 std::string lowerCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -41,7 +42,10 @@ std::optional<std::string> stageKeyName(const std::string& pressed, Store store)
 }
 
 App::SdlSession::~SdlSession() {
-  if (started) SDL_Quit();
+  if (!started) return;
+  // Counted per subsystem, so another app still running (tests make several) keeps SDL.
+  SDL_QuitSubSystem(kSubsystems);
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 std::unique_ptr<App> App::create(AppStart start, std::string& error) {
@@ -67,7 +71,7 @@ bool App::start(AppStart& start, std::string& error) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   }
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  if (SDL_InitSubSystem(kSubsystems) != 0) {
     error = std::string("cannot start SDL: ") + SDL_GetError();
     return false;
   }

@@ -20,7 +20,9 @@ struct Probe {
 
 GameBoot probeGame(Probe& probe) {
   return [&probe](App& app) {
-    Handle<Rect> button = app.stage().root()->newRect(100, 200, 80, 40);
+    Handle<Group> panel = app.stage().root()->newGroup();
+    panel->name = "panel";
+    Handle<Rect> button = panel->newRect(100, 200, 80, 40);
     button->name = "button";
     button->addTouchListener([&probe](const TouchEvent& e) {
       probe.phases.push_back(e.phase);
@@ -91,6 +93,9 @@ TEST(Headless, TapsAndDragsReachTheObjectWithEveryPhase) {
   EXPECT_EQ(probe.phases.front(), TouchPhase::began);
   EXPECT_EQ(probe.phases[1], TouchPhase::moved);
   EXPECT_EQ(probe.phases.back(), TouchPhase::ended);
+
+  driver.find("panel")->isVisible = false;
+  EXPECT_FALSE(driver.tap("button")) << "a player cannot tap what is hidden";
 }
 
 TEST(Headless, EscapeIsTheBackKeyOnlyOnTheGoogleBuild) {

@@ -68,7 +68,10 @@ Handle<Node> HeadlessDriver::find(const std::string& objectName) const {
 
 bool HeadlessDriver::tap(const std::string& objectName) {
   Handle<Node> object = find(objectName);
-  if (!object || !object->isVisible) return false;
+  if (!object) return false;
+  for (const Node* n = object.get(); n; n = n->parent()) {
+    if (!n->isVisible) return false;
+  }
   Bounds b = object->contentBounds();
   tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
   return true;
