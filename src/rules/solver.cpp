@@ -57,7 +57,7 @@ Colour slotColour(std::uint16_t packed, int slot) { return static_cast<Colour>((
 
 // The board's fixed facts, gathered once.
 struct Facts {
-  Board board;  // the solver's own copy; its routes hold the cell each vehicle takes this tick
+  Board board;  // the solver's own copy, without routes
   int n = 0;
   RunState start;
   std::vector<Cell> crateCells, bridgeCells, buttonCells, dropCells;
@@ -215,6 +215,7 @@ RunState decode(const Facts& f, const State& s) {
     VehicleRun& vr = run.vehicles[v];
     vr.cell = s.cell[v];
     vr.nextLine = 0;
+    vr.previous = kNoCell;
     vr.moving = (s.moving >> v) & 1U;
     vr.hasFailed = false;
     for (int slot = 0; slot < 3; ++slot) vr.cargo[slot] = slotColour(s.cargo[v], slot);
@@ -238,7 +239,10 @@ RunState decode(const Facts& f, const State& s) {
 
 // The fields a State leaves out, set as decode sets them, so that a round trip can be checked.
 [[maybe_unused]] RunState normalised(const Facts& f, RunState run) {
-  for (int v = 0; v < f.n; ++v) run.vehicles[v].nextLine = 0;
+  for (int v = 0; v < f.n; ++v) {
+    run.vehicles[v].nextLine = 0;
+    run.vehicles[v].previous = kNoCell;  // only the close-shave events look at it
+  }
   run.ticks = f.start.ticks;
   return run;
 }
@@ -380,7 +384,7 @@ class Search {
     }
     // Before the first tick every vehicle is still free to go; only so many may.
     firstTick_ = index == 0;
-    choice_.assign(f_.n, kNoCell);
+    choice_.fill(kNoCell);
     choose(0, 0, s.boundaries);
   }
 
@@ -411,14 +415,9 @@ class Search {
 
   void play(int going, const std::array<std::uint64_t, 4>& boundaries) {
     const Node parent = nodes_[parent_];
-    for (int v = 0; v < f_.n; ++v) {
-      auto& route = f_.board.routes[v];
-      route.clear();
-      if (choice_[v] != kNoCell) route.push_back(choice_[v]);
-    }
     RunState run = decode(f_, parent.state);
     assert(normalised(f_, run) == normalised(f_, decode(f_, encode(f_, run, parent.state.boundaries))));
-    tick(f_.board, run);
+    tick(f_.board, run, choice_);
     if (run.levelComplete == RunOutcome::Failed) return;
     bool anyMoving = false;
     for (int v = 0; v < f_.n; ++v) anyMoving = anyMoving || run.vehicles[v].moving;
@@ -426,8 +425,7 @@ class Search {
     bool terminal = false;
     if (!anyMoving) {
       // Everyone has stopped: the next tick judges the run.
-      for (auto& route : f_.board.routes) route.clear();
-      tick(f_.board, run);
+      tick(f_.board, run, NextCells{});
       if (run.levelComplete != RunOutcome::Won) return;
       terminal = true;
     }
@@ -459,7 +457,7 @@ class Search {
   std::uint32_t parent_ = 0;
   bool firstTick_ = false;
   std::vector<int> movers_;
-  std::vector<Cell> choice_;
+  NextCells choice_{};  // the cell each vehicle takes in the tick being built
 };
 
 // A vehicle's route is the cells it entered, read off the chain of positions.
