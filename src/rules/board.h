@@ -78,8 +78,10 @@ struct Vehicle {
 
 struct Board {
   std::array<Tile, kCellCount + 1> tiles{};  // by cell; tiles[0] unused
-  std::vector<Vehicle> vehicles;             // run order: ascending start cell
-  std::vector<std::vector<Cell>> routes;     // per vehicle, the cells entered after the start cell
+  // Run order: ascending start cell. Add vehicles with addVehicle, which keeps `routes`
+  // beside them, one route per vehicle.
+  std::vector<Vehicle> vehicles;
+  std::vector<std::vector<Cell>> routes;  // per vehicle, the cells entered after the start cell
   int maxPlayerDropPoints = 0;
   bool hoverWorld = false;  // built by the single-file loader: grass open to the hoverboard
 

@@ -70,6 +70,7 @@ bool appendRouteLine(Board& board, int vehicle, Cell cell) {
   Vehicle& v = board.vehicles[vehicle];
   if (!v.isCopter() && !board.tile(cell).isRoad) return false;
   auto& route = board.routes[vehicle];
+  if (static_cast<int>(route.size()) >= kMaxRouteLines) return false;
   route.push_back(cell);
   const int index = static_cast<int>(route.size()) - 1;
   const Direction moved = lineDirection(board, vehicle, index);

@@ -24,9 +24,14 @@ Shape lineShape(const Board& board, int vehicle, int index);
 // The shape the previous line takes when a line in direction `next` follows it.
 Shape bendShape(Direction previous, Direction next);
 
+// Drawing can spend each side once, which keeps a drawn route far below this; only a
+// replayed record could go on, and it is cut here so a run always ends.
+inline constexpr int kMaxRouteLines = 1024;
+
 // One more line for the vehicle. Makes no adjacency or side test (the drawing rules
 // make them first; a hint replay takes its cells as they are), but a truck refuses a
-// cell that is not road. Returns whether a line was added.
+// cell that is not road, and no route grows past kMaxRouteLines. Returns whether a
+// line was added.
 bool appendRouteLine(Board& board, int vehicle, Cell cell);
 
 // Undoes the vehicle's last line and its side bookkeeping. False when the route is empty.

@@ -1,5 +1,7 @@
 #include "rules/run.h"
 
+#include <cassert>
+
 namespace zembrio::rules {
 namespace {
 
@@ -169,6 +171,7 @@ void pickUp(const Board& board, RunState& run, RunEvents* events) {
 }  // namespace
 
 RunState startRun(const Board& board) {
+  assert(board.vehicleCount() <= kMaxVehicles && board.routes.size() == board.vehicles.size());
   RunState run;
   for (int i = 0; i < board.vehicleCount(); ++i) {
     const Vehicle& v = board.vehicles[i];

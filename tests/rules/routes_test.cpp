@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/routes.h"
+#include "rules/run.h"
 #include "sketch.h"
 
 using namespace zembrio::rules;
@@ -141,4 +142,14 @@ TEST(RouteBookkeeping, FirstDirectionComesFromTheCells) {
   eraseRoute(board, 0);
   // The facing of a route once begun survives its erasing.
   EXPECT_EQ(board.vehicles[0].facing(), Direction::Down);
+}
+
+TEST(RouteBookkeeping, ARecordCannotGrowARouteWithoutEnd) {
+  // A stored record is appended without checks; back and forth forever must still
+  // leave a route a run can finish.
+  Board board = sketch({"...........", ".1#........"}, {.vehicles = {{Colour::Red}}});
+  int added = 0;
+  for (int i = 0; i < 3 * kMaxRouteLines; ++i) added += appendRouteLine(board, 0, i % 2 ? at(2, 2) : at(2, 3)) ? 1 : 0;
+  EXPECT_EQ(added, kMaxRouteLines);
+  EXPECT_EQ(runToEnd(board).ticks, kMaxRouteLines + 2);
 }
