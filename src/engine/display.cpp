@@ -342,7 +342,10 @@ void Node::emit(DrawBuilder& out, const Affine& parentWorld, float parentAlpha, 
   if (a <= 0) return;
   const Affine world = parentWorld * localTransform();
   if (mask()) out.pushClip(maskBounds(*this, world));
+  const BlendMode inherited = out.blend();
+  if (blendMode != BlendMode::normal) out.setBlend(blendMode);
   emitSelf(out, world, a, std::max(parentDesat, desaturation));
+  out.setBlend(inherited);
   if (mask()) out.popClip();
 }
 

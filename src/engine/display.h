@@ -138,6 +138,8 @@ class Node : public std::enable_shared_from_this<Node> {
   bool isHitTestable = false;
   // 0 = full colour, 1 = grey; applies to everything below this object.
   float desaturation = 0;
+  // Additive blending (light effects) for this object and everything in it.
+  BlendMode blendMode = BlendMode::normal;
 
   Group* parent() const { return parent_; }
   Stage* stage() const;

@@ -25,9 +25,10 @@ void DrawBuilder::addQuad(const Texture* texture, bool grey, const Quad& quad, C
   if (clipped && (clip.w <= 0 || clip.h <= 0)) return;
   auto& batches = list_.batches;
   if (batches.empty() || batches.back().texture != texture || batches.back().grey != grey ||
+      batches.back().blend != blend_ ||
       batches.back().clipped != clipped ||
       (clipped && !SDL_RectEquals(&batches.back().clip, &clip))) {
-    batches.push_back({texture, grey, clipped, clip, static_cast<int>(list_.indices.size()), 0});
+    batches.push_back({texture, grey, blend_, clipped, clip, static_cast<int>(list_.indices.size()), 0});
   }
   const SDL_Color c{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
   const float us[4] = {quad.u0, quad.u1, quad.u1, quad.u0};

@@ -15,6 +15,7 @@ namespace zembrio::engine {
 struct DrawBatch {
   const Texture* texture = nullptr;  // null: solid colour
   bool grey = false;                 // the texture's grey copy
+  BlendMode blend = BlendMode::normal;
   bool clipped = false;
   SDL_Rect clip{0, 0, 0, 0};
   int firstIndex = 0;
@@ -44,11 +45,14 @@ class DrawBuilder {
   // Clip everything until the matching pop to the content-space bounds (intersected).
   void pushClip(const Bounds& contentBounds);
   void popClip();
+  BlendMode blend() const { return blend_; }
+  void setBlend(BlendMode mode) { blend_ = mode; }
 
  private:
   DrawList& list_;
   Letterbox box_;
   std::vector<SDL_Rect> clips_;
+  BlendMode blend_ = BlendMode::normal;
 };
 
 void buildDrawList(const Stage& stage, const Letterbox& box, DrawList& out);

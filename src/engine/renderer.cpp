@@ -60,6 +60,12 @@ void Renderer::submit(const DrawList& list) {
     SDL_Texture* tex = b.texture ? upload(*b.texture, b.grey) : nullptr;
     if (b.texture && !tex) continue;
     SDL_RenderSetClipRect(renderer_, b.clipped ? &b.clip : nullptr);
+    const SDL_BlendMode mode = b.blend == BlendMode::add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (tex) {
+      SDL_SetTextureBlendMode(tex, mode);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, mode);  // solid colours blend by the renderer's mode
+    }
     SDL_RenderGeometry(renderer_, tex, list.vertices.data(), static_cast<int>(list.vertices.size()),
                        list.indices.data() + b.firstIndex, b.indexCount);
     stats_.drawCalls++;

@@ -26,6 +26,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace zembrio::engine {
 
 enum class Filter { nearest, linear };
+enum class BlendMode { normal, add };
 
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;

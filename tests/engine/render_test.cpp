@@ -157,6 +157,19 @@ TEST_F(RenderTest, ImageRotationAnchorAndAlpha) {
   EXPECT_COLOR(pixel(96, 54), 0, 0, 0);
 }
 
+TEST_F(RenderTest, TranslucentAndAdditiveObjectsBlendWithWhatIsBelow) {
+  root().newRect(50, 25, 100, 50)->setFillColor(0, 0, 1);
+  auto veil = root().newRect(25, 25, 50, 50);
+  veil->setFillColor(1, 0, 0, 0.5f);
+  writeImage("green.png", 10, 10, SDL_Color{0, 128, 0, 255});
+  auto glow = root().newImage("green.png");
+  glow->x = 75, glow->y = 25;
+  glow->blendMode = BlendMode::add;
+  draw();
+  EXPECT_COLOR(pixel(50, 50), 128, 0, 128);
+  EXPECT_COLOR(pixel(150, 50), 0, 128, 255);
+}
+
 TEST_F(RenderTest, DesaturationBlendsTowardsGrey) {
   writeImage("red.png", 10, 10, kRed);
   auto img = root().newImage("red.png");
