@@ -237,3 +237,90 @@ void withAlpha(cairo_t* cr, double alpha, const std::function<void()>& fn) {
 }
 
 }  // namespace zembrio::assetgen
+
+namespace zembrio::assetgen {
+
+Field::Field(double x0, double y0, double x1, double y1, double step)
+    : x0_(x0), y0_(y0), step_(step),
+      w_(std::max(1, static_cast<int>(std::ceil((x1 - x0) / step)))),
+      h_(std::max(1, static_cast<int>(std::ceil((y1 - y0) / step)))),
+      v_(static_cast<size_t>(w_) * h_, 0.0f) {}
+
+void Field::fill(const std::function<double(double, double)>& fn) {
+  for (int j = 0; j < h_; ++j) {
+    for (int i = 0; i < w_; ++i) v_[j * w_ + i] = static_cast<float>(fn(x0_ + (i + 0.5) * step_, y0_ + (j + 0.5) * step_));
+  }
+}
+
+void Field::blur(double radius) {
+  int r = std::max(1, static_cast<int>(std::lround(radius / step_ / 1.7)));
+  std::vector<float> line(std::max(w_, h_));
+  for (int pass = 0; pass < 3; ++pass) {
+    for (int axis = 0; axis < 2; ++axis) {
+      int n = axis == 0 ? w_ : h_, lines = axis == 0 ? h_ : w_;
+      for (int l = 0; l < lines; ++l) {
+        auto at = [&](int i) -> float& { return axis == 0 ? v_[l * w_ + i] : v_[i * w_ + l]; };
+        double sum = 0;
+        for (int i = -r; i <= r; ++i) sum += at(std::clamp(i, 0, n - 1));
+        for (int i = 0; i < n; ++i) {
+          line[i] = static_cast<float>(sum / (2 * r + 1));
+          sum += at(std::min(i + r + 1, n - 1)) - at(std::max(i - r, 0));
+        }
+        for (int i = 0; i < n; ++i) at(i) = line[i];
+      }
+    }
+  }
+}
+
+double Field::at(double x, double y) const {
+  double fx = std::clamp((x - x0_) / step_ - 0.5, 0.0, w_ - 1.0);
+  double fy = std::clamp((y - y0_) / step_ - 0.5, 0.0, h_ - 1.0);
+  int i = std::min(static_cast<int>(fx), w_ - 2 < 0 ? 0 : w_ - 2), j = std::min(static_cast<int>(fy), h_ - 2 < 0 ? 0 : h_ - 2);
+  double tx = fx - i, ty = fy - j;
+  int i1 = std::min(i + 1, w_ - 1), j1 = std::min(j + 1, h_ - 1);
+  double a = v_[j * w_ + i] * (1 - tx) + v_[j * w_ + i1] * tx;
+  double b = v_[j1 * w_ + i] * (1 - tx) + v_[j1 * w_ + i1] * tx;
+  return a * (1 - ty) + b * ty;
+}
+
+double smoothstep(double e0, double e1, double x) {
+  double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
+  return t * t * (3 - 2 * t);
+}
+
+void paintPixels(cairo_t* cr, const std::function<Color(double, double)>& fn, int samples) {
+  cairo_surface_t* target = cairo_get_target(cr);
+  int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+  cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(img));
+  int stride = cairo_image_surface_get_stride(img) / 4;
+  samples = std::max(1, samples);
+  for (int py = 0; py < h; ++py) {
+    for (int px = 0; px < w; ++px) {
+      double r = 0, g = 0, b = 0, a = 0;
+      for (int sy = 0; sy < samples; ++sy) {
+        for (int sx = 0; sx < samples; ++sx) {
+          double ux = px + (sx + 0.5) / samples, uy = py + (sy + 0.5) / samples;
+          cairo_device_to_user(cr, &ux, &uy);
+          Color c = fn(ux, uy);
+          r += c.r * c.a;
+          g += c.g * c.a;
+          b += c.b * c.a;
+          a += c.a;
+        }
+      }
+      double n = samples * samples;
+      auto byte = [](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+      data[py * stride + px] = (byte(a / n) << 24) | (byte(r / n) << 16) | (byte(g / n) << 8) | byte(b / n);
+    }
+  }
+  cairo_surface_mark_dirty(img);
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, img, 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(img);
+}
+
+}  // namespace zembrio::assetgen

@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace zembrio::assetgen {
 
@@ -110,5 +111,34 @@ double hash01(int a, int b = 0, int c = 0);
 void withSaved(cairo_t* cr, const std::function<void()>& fn);
 // Draws fn into a group and paints it with the given alpha.
 void withAlpha(cairo_t* cr, double alpha, const std::function<void()>& fn);
+
+}  // namespace zembrio::assetgen
+
+namespace zembrio::assetgen {
+
+// A scalar field sampled on a grid over a rectangle of user space: for shapes that are easier to
+// describe per point than as paths (soft shadows, water with banks). Values are 0..1.
+class Field {
+ public:
+  Field(double x0, double y0, double x1, double y1, double step);
+  // Sets every sample to fn(x, y) (the sample's centre).
+  void fill(const std::function<double(double, double)>& fn);
+  // Box-blurs in three passes; radius in user units.
+  void blur(double radius);
+  // Bilinear sample; outside the grid the nearest edge sample.
+  double at(double x, double y) const;
+
+ private:
+  double x0_, y0_, step_;
+  int w_, h_;
+  std::vector<float> v_;
+};
+
+// Paints every device pixel of the target by fn(user x, user y) (premultiplied over what is
+// there), sampling each pixel `samples` x `samples` times for smooth edges.
+void paintPixels(cairo_t* cr, const std::function<Color(double, double)>& fn, int samples = 2);
+
+// Smooth step from 0 at e0 to 1 at e1.
+double smoothstep(double e0, double e1, double x);
 
 }  // namespace zembrio::assetgen

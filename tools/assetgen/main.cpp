@@ -2,7 +2,7 @@
 // folder, and optionally labelled contact sheets for people to look at.
 //
 //   assetgen --manifest DIR --out DIR [--contact DIR] [--contact-class phone|regular|fullhd]
-//            [--only ID]... [--jobs N] [--lenient]
+//            [--only ID]... [--jobs N] [--lenient] [--preview FILE]
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -16,6 +16,7 @@
 
 #include "assets/manifest.h"
 #include "painter.h"
+#include "preview.h"
 #include "render.h"
 
 namespace fs = std::filesystem;
@@ -54,14 +55,14 @@ bool writePng(cairo_surface_t* s, const fs::path& path, std::string& error) {
 int usage() {
   std::fprintf(stderr,
                "usage: assetgen --manifest DIR --out DIR [--contact DIR] [--contact-class CLASS] [--only ID]... "
-               "[--jobs N] [--lenient]\n");
+               "[--jobs N] [--lenient] [--preview FILE]\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string manifestDir, outDir, contactDir;
+  std::string manifestDir, outDir, contactDir, previewFile;
   std::vector<std::string> only;
   assets::AssetClass contactClass = assets::AssetClass::Regular;
   unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
       outDir = v;
     } else if (a == "--contact") {
       contactDir = v;
+    } else if (a == "--preview") {
+      previewFile = v;
     } else if (a == "--only") {
       only.push_back(v);
     } else if (a == "--jobs") {
@@ -98,7 +101,7 @@ int main(int argc, char** argv) {
       return usage();
     }
   }
-  if (manifestDir.empty() || (outDir.empty() && contactDir.empty())) return usage();
+  if (manifestDir.empty() || (outDir.empty() && contactDir.empty() && previewFile.empty())) return usage();
 
   assets::LoadResult loaded = assets::loadManifest(manifestDir);
   if (!loaded.manifest) {
@@ -106,6 +109,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   const assets::Manifest& manifest = *loaded.manifest;
+  if (!previewFile.empty()) {
+    std::string error;
+    if (!assetgen::writePreview(manifest, previewFile, error)) {
+      std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+      return 1;
+    }
+    if (outDir.empty() && contactDir.empty()) return 0;
+  }
 
   // One job per distinct file; classes that share a file draw it once.
   std::vector<Job> work;

@@ -16,8 +16,6 @@ void paintDraft(const Frame& f) {
 
 }  // namespace
 
-ZEMBRIO_PAINTER("board.tiles", paintDraft);
-ZEMBRIO_PAINTER("board.fututiles", paintDraft);
 ZEMBRIO_PAINTER("board.bridges", paintDraft);
 ZEMBRIO_PAINTER("board.futubridges", paintDraft);
 ZEMBRIO_PAINTER("board.buttons", paintDraft);
