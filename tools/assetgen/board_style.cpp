@@ -22,6 +22,8 @@ const Theme& futuTheme() {
   return t;
 }
 
+void outlined(cairo_t* cr, const Color& fill, double width) { fillAndOutline(cr, fill, kInk, width); }
+
 Color vehicleColor(const std::string& name) { return palette::named(name); }
 
 Color bridgeColor(const std::string& name) { return palette::named(name == "pink" ? "bridgepink" : name); }

@@ -29,6 +29,16 @@ struct Theme {
 const Theme& regularTheme();
 const Theme& futuTheme();
 
+// The ground under a bridge in the face's coordinates (face at 0..68, front edge below): grass,
+// the river it spans (running up and down under a horizontal road, else left and right) and the
+// island's front edge, and the road on both banks up to the span [spanFrom, spanTo]. Drawn by
+// the tile painter, so bridges and tiles always match.
+void drawBridgeGround(cairo_t* cr, const Theme& t, bool horizontalRoad, double spanFrom, double spanTo);
+
+// The outline every board object wears, and a helper that fills the current path with it.
+inline constexpr Color kInk = Color::hex(0x2B2A33);
+void outlined(cairo_t* cr, const Color& fill, double width = 1.6);
+
 // A colour of the vehicles, crates and houses, or of the bridges and buttons.
 Color vehicleColor(const std::string& name);
 Color bridgeColor(const std::string& name);

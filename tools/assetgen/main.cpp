@@ -120,13 +120,17 @@ int main(int argc, char** argv) {
 
   // One job per distinct file; classes that share a file draw it once.
   std::vector<Job> work;
-  std::map<std::string, bool> files;
+  std::map<std::string, size_t> files;
   for (const assets::Entry& e : manifest.entries()) {
     if (!only.empty() && std::find(only.begin(), only.end(), e.id) == only.end()) continue;
     for (assets::AssetClass c : assets::kAllClasses) {
       bool contact = !contactDir.empty() && c == contactClass;
-      if (!files.emplace(e.variant(c).file, true).second && !contact) continue;
-      work.push_back({&e, c, contact});
+      auto [it, fresh] = files.emplace(e.variant(c).file, work.size());
+      if (fresh) {
+        work.push_back({&e, c, contact});
+      } else if (contact) {
+        work[it->second].contact = true;  // the same picture: the manifest reader saw to that
+      }
     }
   }
 

@@ -513,6 +513,18 @@ void drawShore(cairo_t* cr, const Theme& t) {
   }
 }
 
+void drawRiverGround(cairo_t* cr, const Theme& t, const Open& under) {
+  WaterFields w;
+  buildWater(under, w);
+  drawFront(cr, t, 0, [&](double x) { return w.water.at(x, kCell - 0.5) > 0.5 ? 2 : 0; });
+  drawGrassFace(cr, t, 0);
+  cairo_save(cr);
+  facePath(cr, 0);
+  cairo_clip(cr);
+  drawWater(cr, t, w);
+  cairo_restore(cr);
+}
+
 void paintTile(const Frame& f, const Theme& t) {
   const std::string& name = f.name;
   if (paintShadow(f, name)) return;
@@ -623,4 +635,21 @@ ZEMBRIO_PAINTER("board.tiles", [](const Frame& f) { paintTile(f, regularTheme())
 ZEMBRIO_PAINTER("board.fututiles", [](const Frame& f) { paintTile(f, futuTheme()); });
 
 }  // namespace
+
+void board::drawBridgeGround(cairo_t* cr, const Theme& t, bool horizontalRoad, double spanFrom, double spanTo) {
+  drawRiverGround(cr, t, *roadSides(horizontalRoad ? "vertical" : "horizontal"));
+  for (int bank = 0; bank < 2; ++bank) {
+    double from = bank == 0 ? -2 : spanTo, to = bank == 0 ? spanFrom : kCell + 2;
+    cairo_save(cr);
+    if (horizontalRoad) {
+      cairo_rectangle(cr, from, -2, to - from, kCell + 4);
+    } else {
+      cairo_rectangle(cr, -2, from, kCell + 4, to - from);
+    }
+    cairo_clip(cr);
+    drawRoad(cr, t, *roadSides(horizontalRoad ? "horizontal" : "vertical"));
+    cairo_restore(cr);
+  }
+}
+
 }  // namespace zembrio::assetgen
