@@ -237,12 +237,11 @@ void App::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION: {
       // A touchscreen also reports its fingers as a mouse; they arrive as fingers below.
-      if (event.button.which == SDL_TOUCH_MOUSEID) break;
-      if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
-        if (event.button.button != SDL_BUTTON_LEFT) break;
-      }
-      int wx = event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x;
-      int wy = event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y;
+      bool motion = event.type == SDL_MOUSEMOTION;
+      if ((motion ? event.motion.which : event.button.which) == SDL_TOUCH_MOUSEID) break;
+      if (!motion && event.button.button != SDL_BUTTON_LEFT) break;
+      int wx = motion ? event.motion.x : event.button.x;
+      int wy = motion ? event.motion.y : event.button.y;
       ContentPoint p = windowToContent(wx, wy);
       float x = static_cast<float>(p.x), y = static_cast<float>(p.y);
       if (event.type == SDL_MOUSEBUTTONDOWN && !mouseDown_) {

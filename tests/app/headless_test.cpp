@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 // A stand-in game: one named button that records what reaches it.
 struct Probe {
   std::vector<TouchPhase> phases;
+  std::vector<int> ids;
   std::vector<std::string> keys;
   std::vector<std::string> system;
   int frames = 0;
@@ -26,6 +27,7 @@ GameBoot probeGame(Probe& probe) {
     button->name = "button";
     button->addTouchListener([&probe](const TouchEvent& e) {
       probe.phases.push_back(e.phase);
+      probe.ids.push_back(e.id);
       return true;
     });
     app.stage().addKeyListener([&probe](const KeyEvent& e) {
@@ -117,6 +119,100 @@ TEST(Headless, EscapeIsTheBackKeyOnlyOnTheGoogleBuild) {
     driver.key(c.pressed);
     EXPECT_EQ(probe.keys, c.heard) << c.pressed;
   }
+}
+
+void push(SDL_Event event) { SDL_PushEvent(&event); }
+
+SDL_Event mouseButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = button;
+  e.button.which = which;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+SDL_Event mouseMotion(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
+SDL_Event windowEvent(Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  return e;
+}
+
+SDL_Event keyEvent(Uint32 type, SDL_Keycode sym) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.sym = sym;
+  return e;
+}
+
+TEST(Headless, SdlEventsBecomeTouchesKeysAndLifecycleEvents) {
+  Probe probe;
+  HeadlessDriver driver(options("ipad", Store::Google, probeGame(probe)));
+  App& app = driver.app();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+
+  // The left button is the mouse's one touch; other buttons, bare motion and the
+  // mouse copies of finger touches are not touches.
+  push(mouseMotion(100, 200));
+  push(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 500, 500));
+  push(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 500, 500, SDL_TOUCH_MOUSEID));
+  push(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 200));
+  push(mouseMotion(110, 205));
+  push(mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 110, 205));
+  app.frame();
+  EXPECT_EQ(probe.phases, (std::vector{TouchPhase::began, TouchPhase::moved, TouchPhase::ended}));
+  EXPECT_EQ(probe.ids, (std::vector{kMouseTouchId, kMouseTouchId, kMouseTouchId}));
+
+  // Fingers come in screen fractions and get ids of their own.
+  probe.phases.clear();
+  probe.ids.clear();
+  push(finger(SDL_FINGERDOWN, 77, 100.0f / 768, 200.0f / 1024));
+  push(finger(SDL_FINGERUP, 77, 100.0f / 768, 200.0f / 1024));
+  push(finger(SDL_FINGERUP, 78, 0.5f, 0.5f));  // never went down
+  app.frame();
+  EXPECT_EQ(probe.phases, (std::vector{TouchPhase::began, TouchPhase::ended}));
+  ASSERT_EQ(probe.ids.size(), 2u);
+  EXPECT_GT(probe.ids[0], kMouseTouchId);
+
+  // Losing focus cancels a held touch; minimising suspends, restoring resumes.
+  probe.phases.clear();
+  push(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 200));
+  push(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  push(mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 200));
+  push(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+  push(windowEvent(SDL_WINDOWEVENT_RESTORED));
+  push(keyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
+  push(keyEvent(SDL_KEYUP, SDLK_ESCAPE));
+  app.frame();
+  EXPECT_EQ(probe.phases, (std::vector{TouchPhase::began, TouchPhase::cancelled}));
+  EXPECT_EQ(probe.system, (std::vector<std::string>{kApplicationStart, kApplicationSuspend, kApplicationResume}));
+  EXPECT_EQ(probe.keys, (std::vector<std::string>{"back down", "back up"}));
+
+  EXPECT_FALSE(app.quitRequested());
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  push(quit);
+  app.frame();
+  EXPECT_TRUE(app.quitRequested());
 }
 
 TEST(Headless, StartAtBootThenSuspendAndResumeOncePerChange) {
