@@ -306,3 +306,26 @@ TEST(RunReset, StopPutsTheBoardBackAndKeepsRoutesAndDropPoints) {
   }
   EXPECT_EQ(judge(state.board, state.run), first);
 }
+
+TEST(RunCollisions, CloseShaveOnACrossingIsOnlyASound) {
+  // The red truck drives onto the crossing just as the blue one drives on from it.
+  Board board = sketch({"...........", "...2.......", ".1###......", "...#......."},
+                       {.vehicles = {{R}, {B}}});
+  route(board, at(3, 2), "RRR");
+  route(board, at(2, 4), "DD");
+  RunEvents events;
+  RunState run = startRun(board);
+  int shaves = 0;
+  while (tick(board, run, &events)) {
+    for (int i = 0; i < events.count; ++i) {
+      const RunEvent& e = events.items[i];
+      if (e.kind != RunEventKind::CloseShave) continue;
+      ++shaves;
+      EXPECT_EQ(e.cell, at(3, 4));
+      EXPECT_EQ(e.vehicle, vehicleAt(board, at(3, 2)));
+      EXPECT_EQ(e.other, vehicleAt(board, at(2, 4)));
+    }
+  }
+  EXPECT_EQ(shaves, 1);
+  EXPECT_TRUE(judge(board, run).success);
+}
