@@ -420,7 +420,7 @@ void castle(cairo_t* cr, double cx, double base, int step) {
 
 void clockTower(cairo_t* cr, double cx, double base, int step) {
   softShadow(cr, cx + 6, base, 30, 7, 0.35);
-  const double height = step == 1 ? 40 : 96;
+  const double height = step == 1 ? 40 : 78;
   if (step == 1) {
     // Scaffolding on the foundation.
     cairo_rectangle(cr, cx - 20, base - 12, 40, 12);
@@ -471,14 +471,14 @@ void clockTower(cairo_t* cr, double cx, double base, int step) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   }
   cairo_move_to(cr, cx - 22, base - height);
-  cairo_line_to(cr, cx, base - height - (step >= 4 ? 30 : 16));
+  cairo_line_to(cr, cx, base - height - (step >= 4 ? 24 : 16));
   cairo_line_to(cr, cx + 22, base - height);
   cairo_close_path(cr);
   setColor(cr, step >= 4 ? pal::kGold : pal::kRed);
   cairo_fill_preserve(cr);
   strokeOutline(cr, 2);
   if (step >= 4) {
-    iconStar(cr, cx, base - height - 34, 7, pal::kGold);
+    iconStar(cr, cx, base - height - 28, 6, pal::kGold);
   }
 }
 

@@ -514,7 +514,8 @@ void paintOceanStrip(cairo_t* cr, int w, int h, std::string_view frame) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, up ? 0 : h, 0, up ? h : 0);
   cairo_pattern_add_color_stop_rgba(p, 0, pal::kSeaDeep.r, pal::kSeaDeep.g, pal::kSeaDeep.b, 1);
   cairo_pattern_add_color_stop_rgba(p, 0.55, pal::kSea.r, pal::kSea.g, pal::kSea.b, 0.6);
-  cairo_pattern_add_color_stop_rgba(p, 1, pal::kSea.r, pal::kSea.g, pal::kSea.b, 0);
+  // Clear a little before the inner edge, so no faint line shows against the background.
+  cairo_pattern_add_color_stop_rgba(p, 0.97, pal::kSea.r, pal::kSea.g, pal::kSea.b, 0);
   cairo_rectangle(cr, 0, 0, w, h);
   cairo_set_source(cr, p);
   cairo_fill(cr);
@@ -644,10 +645,13 @@ void paintLogo(cairo_t* cr, int w, int h, std::string_view) {
   for (double x = 70; x < w - 80; x += 44) cairo_rectangle(cr, x, 236, 24, 5);
   cairo_fill(cr);
   const std::string_view word = "Zembrio";
-  const double size = 150;
   cairo_select_font_face(cr, "Comic Neue", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
+  cairo_set_font_size(cr, 150);
   cairo_text_extents_t ext;
+  cairo_text_extents(cr, "Zembrio", &ext);
+  // As large as the picture allows with room for the outline.
+  const double size = 150 * std::min(1.0, (w - 64) / ext.x_advance);
+  cairo_set_font_size(cr, size);
   cairo_text_extents(cr, "Zembrio", &ext);
   double x = cx - ext.x_advance / 2;
   const Rgb letters[] = {setColour(1), setColour(5), setColour(3), setColour(2),
@@ -657,7 +661,7 @@ void paintLogo(cairo_t* cr, int w, int h, std::string_view) {
     cairo_text_extents_t le;
     cairo_text_extents(cr, ch.c_str(), &le);
     const double lift = (i % 2 == 0) ? 0 : -8;
-    const double baseline = 186 + lift;
+    const double baseline = 178 + lift;
     cairo_save(cr);
     cairo_translate(cr, x + le.x_advance / 2, baseline);
     cairo_rotate(cr, (i % 2 == 0 ? -0.04 : 0.05));

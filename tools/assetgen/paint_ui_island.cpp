@@ -20,14 +20,16 @@ using Segment = std::vector<Pt>;
 
 // Each corner's coast starts and ends on fixed points with a straight lead-in, so the
 // neighbouring tiles (whatever their variant) see the same coast near their shared edges.
+// Every coast keeps 32 pixels from the page's edges: the surf around it must not be cut
+// off where the next page or the screen's edge begins.
 Segment upLeftCoast(int variant) {
   switch (variant) {
     case 2:  // a bay with a small point
       return {{36, 255}, {36, 245}, {36, 235}, {36, 225}, {36, 170}, {50, 120}, {96, 112},
               {140, 104}, {150, 60}, {190, 42}, {205, 38}, {215, 38}, {226, 38}, {236, 38}, {246, 38}, {256, 38}};
     case 3:  // a headland reaching out to the north-west
-      return {{36, 255}, {36, 245}, {36, 235}, {36, 225}, {30, 150}, {10, 70}, {60, 40},
-              {100, 18}, {160, 30}, {226, 38}, {236, 38}, {246, 38}, {256, 38}};
+      return {{36, 255}, {36, 245}, {36, 235}, {36, 225}, {36, 150}, {40, 66}, {80, 44},
+              {112, 30}, {170, 30}, {226, 38}, {236, 38}, {246, 38}, {256, 38}};
     default:  // a round corner
       return {{36, 255}, {36, 245}, {36, 235}, {36, 225}, {36, 110}, {100, 38}, {226, 38},
               {236, 38}, {246, 38}, {256, 38}};
@@ -40,8 +42,8 @@ Segment downLeftCoast(int variant) {
       return {{256, 462}, {246, 462}, {236, 462}, {226, 462}, {150, 462}, {100, 440}, {92, 400},
               {86, 360}, {40, 340}, {36, 285}, {36, 275}, {36, 265}, {36, 255}};
     case 3:  // a long sandy tongue to the south-west
-      return {{256, 462}, {246, 462}, {236, 462}, {226, 462}, {140, 470}, {30, 490}, {20, 420},
-              {12, 360}, {36, 320}, {36, 285}, {36, 275}, {36, 265}, {36, 255}};
+      return {{256, 462}, {246, 462}, {236, 462}, {226, 462}, {140, 470}, {48, 478}, {40, 420},
+              {36, 380}, {36, 320}, {36, 285}, {36, 275}, {36, 265}, {36, 255}};
     default:
       return {{256, 462}, {246, 462}, {236, 462}, {226, 462}, {120, 462}, {36, 400}, {36, 285},
               {36, 275}, {36, 265}, {36, 255}};
