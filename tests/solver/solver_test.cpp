@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "rules/legality.h"
 #include "rules/run.h"
@@ -36,27 +37,26 @@ void expectWinningPlan(const Board& board, const SolverResult& result) {
   EXPECT_EQ(run.steps, result.steps);
 }
 
-// The fewest steps of a one-vehicle board, by trying every strictly legal route up to `limit`.
-int bruteForceOneVehicle(Board board, int limit) {
+// The fewest steps of a board, by trying every strictly legal plan of up to `limit` steps
+// (vehicle by vehicle: the first vehicle's route grows, then the next one's); -1 when none wins.
+int bruteForce(Board board, int limit) {
   int best = -1;
-  std::vector<Cell> route;
-  board.routes.assign(1, {});
-  const auto search = [&](const auto& self) -> void {
-    board.routes[0] = route;
+  std::vector<std::vector<Cell>> routes(board.vehicles.size());
+  const auto search = [&](const auto& self, std::size_t v, int total) -> void {
+    board.routes = routes;
     if (!checkStrictPlan(board)) return;
-    if (runToEnd(board).success && (best < 0 || static_cast<int>(route.size()) < best)) {
-      best = static_cast<int>(route.size());
-    }
-    if (static_cast<int>(route.size()) >= limit) return;
-    const Cell from = route.empty() ? board.vehicles[0].start : route.back();
+    if (runToEnd(board).success && (best < 0 || total < best)) best = total;
+    if (total >= limit || (best >= 0 && total >= best)) return;
+    const Cell from = routes[v].empty() ? board.vehicles[v].start : routes[v].back();
     for (Direction d : kDirections) {
       if (neighbour(from, d) == kNoCell) continue;
-      route.push_back(neighbour(from, d));
-      self(self);
-      route.pop_back();
+      routes[v].push_back(neighbour(from, d));
+      self(self, v, total + 1);
+      routes[v].pop_back();
     }
+    if (v + 1 < routes.size()) self(self, v + 1, total);
   };
-  search(search);
+  search(search, 0, 0);
   return best;
 }
 
@@ -89,12 +89,57 @@ TEST(SolverOneVehicle, FindsTheFewestStepsEveryRouteCanHave) {
     const Board board = sketch(c.rows, vehicles({{c.truck, {}}}));
     const SolverResult result = solve(board);
     ASSERT_EQ(result.status, SolveStatus::Optimal) << c.name << ": " << solveStatusName(result.status);
-    const int expected = c.steps > 0 ? c.steps : bruteForceOneVehicle(board, 16);
+    const int expected = c.steps > 0 ? c.steps : bruteForce(board, 16);
     EXPECT_EQ(result.steps, expected) << c.name;
-    EXPECT_EQ(result.steps, bruteForceOneVehicle(board, expected)) << c.name;
+    EXPECT_EQ(result.steps, bruteForce(board, expected)) << c.name;
     EXPECT_EQ(result.lowerBound, result.steps) << c.name;
     expectWinningPlan(board, result);
   }
+}
+
+// Random small boards with one or two vehicles, two houses and up to two crates: whenever an
+// exhaustive search finds a winning plan of a few steps, the solver proves the same optimum, and
+// it never claims a plan the exhaustive search would have found shorter.
+TEST(SolverAgreement, MatchesExhaustiveSearchOnRandomSmallBoards) {
+  constexpr int kLimit = 9;
+  std::mt19937 random(20261231);
+  int solvable = 0;
+  for (int trial = 0; trial < 400; ++trial) {
+    std::vector<std::string> rows(6, std::string(7, '.'));
+    for (int r = 1; r < 6; ++r) {
+      for (int c = 0; c < 7; ++c) rows[r][c] = random() % 100 < 55 ? '#' : '.';
+    }
+    for (const char house : {'R', 'B'}) {
+      const int r = static_cast<int>(random() % 5);
+      const int c = static_cast<int>(random() % 7);
+      rows[r][c] = house;
+      rows[r + 1][c] = '#';
+    }
+    const int count = 1 + static_cast<int>(random() % 2);
+    for (int v = 0; v < count; ++v) {
+      char& cell = rows[1 + random() % 5][random() % 7];
+      if (cell == '#') cell = static_cast<char>('1' + v);
+    }
+    for (const char crate : {'r', 'b'}) {
+      char& cell = rows[1 + random() % 5][random() % 7];
+      if (cell == '#' && random() % 2 == 0) cell = crate;
+    }
+    const Board board = sketch(rows, vehicles({{Colour::White, {}}, {Colour::Red, {}}}));
+    if (board.vehicles.empty()) continue;
+    const int best = bruteForce(board, kLimit);
+    const SolverResult result = solve(board);
+    std::string picture;
+    for (const std::string& row : rows) picture += row + "\n";
+    if (best >= 0) {
+      ++solvable;
+      EXPECT_EQ(result.status, SolveStatus::Optimal) << picture;
+      EXPECT_EQ(result.steps, best) << picture;
+    } else if (result.hasPlan()) {
+      EXPECT_GT(result.steps, kLimit) << picture;
+    }
+    if (result.hasPlan()) expectWinningPlan(board, result);
+  }
+  EXPECT_GT(solvable, 100) << "the random boards should mostly be solvable";
 }
 
 TEST(SolverOneVehicle, PlanIsStoredAsAHint) {
