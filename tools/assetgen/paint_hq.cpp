@@ -207,7 +207,7 @@ void paintSilo(cairo_t* cr, int w, int h, std::string_view frame) {
   const Rgb c = vehicleColour(colourName);
   const bool full = endsWith(frame, "phase2");
   // The opening is where the crates fall in: right of the middle, at (w/2 + 11, h/2 - 9).
-  const double cx = w / 2.0 + 6;
+  const double cx = w / 2.0 + 9;
   const double rx = 22;
   const double top = 30;
   const double bottom = h - 16;

@@ -329,6 +329,19 @@ void paintCityPanel(cairo_t* cr, int w, int h, std::string_view frame) {
       cairo_fill(cr);
     }
   }
+  // Stone sills under the sockets and pilasters at the corners of the house.
+  for (int r = 0; r < 3; ++r) {
+    for (int k = 0; k < 3; ++k) {
+      roundedRectPath(cr, xs[k] - 94, 240 + r * 150 + 66, 188, 9, 3);
+      fillVertical(cr, hex(0xf4efe2), pal::kStone, 240 + r * 150 + 66, 240 + r * 150 + 75);
+      strokeOutline(cr, 1.5);
+    }
+  }
+  for (double px : {6.0, w - 26.0}) {
+    cairo_rectangle(cr, px, 102, 20, h - 164);
+    fillVertical(cr, shade(c, 1.25), shade(c, 1.0), 102, h - 62);
+    strokeOutline(cr, 1.5, 0.5);
+  }
   // Lamps beside the tenth window.
   for (double lx : {190.0, 448.0}) {
     cairo_rectangle(cr, lx - 3, 640, 6, 40);
