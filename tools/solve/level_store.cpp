@@ -1,6 +1,7 @@
 #include "level_store.h"
 
 #include <charconv>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +12,21 @@
 namespace zembrio::tools {
 
 using rules::Parsed;
+
+rules::SolverResult solveWithin(const rules::Board& board, rules::SolverOptions options, double seconds,
+                                double* elapsedMs) {
+  const auto started = std::chrono::steady_clock::now();
+  if (seconds > 0) {
+    const auto deadline = started + std::chrono::duration<double>(seconds);
+    options.shouldStop = [deadline] { return std::chrono::steady_clock::now() >= deadline; };
+  }
+  rules::SolverResult result = rules::solve(board, options);
+  if (elapsedMs != nullptr) {
+    *elapsedMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  }
+  return result;
+}
 
 std::optional<std::string> readTextFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

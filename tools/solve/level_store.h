@@ -12,6 +12,7 @@
 #include "rules/level_format_result.h"
 #include "rules/level_record.h"
 #include "rules/level_tables.h"
+#include "rules/solver.h"
 
 namespace zembrio::tools {
 
@@ -45,6 +46,11 @@ class LevelStore {
   std::optional<std::vector<std::optional<rules::HintRecord>>> packedHints_;
   std::string packedHintsProblem_;
 };
+
+// The solver with a time limit besides its node budget (0 seconds: none); the clock lives here,
+// in the tools, not in the rules.
+rules::SolverResult solveWithin(const rules::Board& board, rules::SolverOptions options, double seconds,
+                                double* elapsedMs = nullptr);
 
 // The whole file as text, or nullopt when it cannot be opened.
 std::optional<std::string> readTextFile(const std::filesystem::path& path);

@@ -7,7 +7,6 @@
 // steps and whether they are proven optimal, and the nodes searched. --hint also prints the
 // plan as a hint record. The exit status is 1 when an argument or a file is wrong.
 
-#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -50,15 +49,8 @@ bool parseNumber(const std::string& text, long long lo, long long hi, long long&
 }
 
 void report(int level, int par, const rules::Board& board, const Options& options) {
-  rules::SolverOptions solverOptions = options.solver;
-  const auto started = std::chrono::steady_clock::now();
-  if (options.seconds > 0) {
-    const auto deadline = started + std::chrono::duration<double>(options.seconds);
-    solverOptions.shouldStop = [deadline] { return std::chrono::steady_clock::now() >= deadline; };
-  }
-  const rules::SolverResult result = rules::solve(board, solverOptions);
-  const double ms =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  double ms = 0;
+  const rules::SolverResult result = tools::solveWithin(board, options.solver, options.seconds, &ms);
   std::printf("level %3d  par %3d  ", level, par);
   if (result.hasPlan()) {
     std::printf("steps %3d  ", result.steps);

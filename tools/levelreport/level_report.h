@@ -1,0 +1,45 @@
+#pragma once
+// What the level report says about a level: a picture of its board, the mechanics it uses, its
+// par, its hint and the solver's verdict; and the summary page over all levels.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "level_store.h"
+#include "rules/solver.h"
+
+namespace zembrio::tools {
+
+struct LevelFacts {
+  int level = 0;
+  bool present = false;
+  std::string problem;  // why the level could not be read
+  int vehicles = 0;
+  std::array<int, 7> vehiclesByColour{};  // by rules::Colour
+  bool hoverboard = false;
+  int crates = 0;  // on the ground and preloaded
+  int houses = 0;
+  int bridges = 0;
+  int buttons = 0;
+  bool playerDropPoints = false;
+  int par = 0;
+  bool hasHint = false;
+  bool hintWins = false;  // drawn as the game draws it and run to a win
+  int hintSteps = 0;
+  int hintVehicles = 0;  // vehicles that move in the hint
+  int stack = 0;         // most crates one vehicle carries at once in the hint's run
+  std::optional<rules::SolverResult> solved;
+};
+
+LevelFacts factsOf(const StoredLevel& level);
+
+// One character per cell; the legend is part of levelReport.
+std::string boardPicture(const rules::Board& board);
+
+std::string levelReport(const StoredLevel& level, const LevelFacts& facts);
+
+// docs/levels.md: one table per island, a row per set, and the totals.
+std::string summaryPage(const std::vector<LevelFacts>& levels);
+
+}  // namespace zembrio::tools

@@ -1,0 +1,116 @@
+// levelreport: what each shipped level is made of, and whether its par holds.
+//
+//   levelreport [--assets DIR] [--budget NODES] [--seconds S] [--no-solve] LEVELS
+//   levelreport --summary [--out FILE] [--assets DIR] [--budget NODES] [--seconds S] [--no-solve]
+//
+// LEVELS as for solve (12, 1-40, 281-300,7). --summary writes the page over all 400 levels to
+// FILE (default docs/levels.md in the source tree). Exit status 1 on a bad argument or when a
+// named level cannot be read.
+
+#include <fstream>
+#include <iostream>
+
+#include "level_report.h"
+
+namespace {
+
+using namespace zembrio;
+
+int usage(const std::string& problem) {
+  std::cerr << "levelreport: " << problem << "\n"
+            << "usage: levelreport [--assets DIR] [--budget NODES] [--seconds S] [--no-solve] LEVELS\n"
+            << "       levelreport --summary [--out FILE] [--assets DIR] [--budget NODES] [--seconds S] "
+               "[--no-solve]\n";
+  return 1;
+}
+
+bool parseCount(const std::string& text, long long hi, long long& out) {
+  try {
+    std::size_t used = 0;
+    out = std::stoll(text, &used);
+    return used == text.size() && out >= 1 && out <= hi;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::filesystem::path assets = std::filesystem::path(ZEMBRIO_SOURCE_DIR) / "assets";
+  std::filesystem::path outFile = std::filesystem::path(ZEMBRIO_SOURCE_DIR) / "docs" / "levels.md";
+  rules::SolverOptions solverOptions;
+  solverOptions.nodeBudget = 200'000;
+  double seconds = 0;
+  bool summary = false;
+  bool runSolver = true;
+  std::string levelList;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+    long long n = 0;
+    if (arg == "--assets") {
+      assets = value();
+    } else if (arg == "--out") {
+      outFile = value();
+    } else if (arg == "--summary") {
+      summary = true;
+    } else if (arg == "--no-solve") {
+      runSolver = false;
+    } else if (arg == "--budget") {
+      if (!parseCount(value(), 1'000'000'000LL, n)) return usage("--budget needs a node count");
+      solverOptions.nodeBudget = static_cast<std::uint64_t>(n);
+    } else if (arg == "--seconds") {
+      if (!parseCount(value(), 86400, n)) return usage("--seconds needs a whole number of seconds");
+      seconds = static_cast<double>(n);
+    } else if (!arg.empty() && arg[0] == '-') {
+      return usage("unknown option " + arg);
+    } else {
+      levelList += (levelList.empty() ? "" : ",") + arg;
+    }
+  }
+  const auto store = tools::LevelStore::open(assets);
+  if (!store) return usage(store.error);
+
+  std::vector<int> levels;
+  if (summary) {
+    for (int level = 1; level <= rules::kLevelCount; ++level) levels.push_back(level);
+  } else {
+    std::string error;
+    levels = tools::parseLevelList(levelList, &error);
+    if (levels.empty()) return usage(error);
+  }
+
+  int status = 0;
+  std::vector<tools::LevelFacts> facts;
+  for (int level : levels) {
+    if (summary && !store.value->exists(level)) {
+      tools::LevelFacts absent;
+      absent.level = level;
+      facts.push_back(absent);
+      continue;
+    }
+    const auto stored = store.value->load(level);
+    if (!stored) {
+      std::cerr << "level " << level << ": " << stored.error << "\n";
+      tools::LevelFacts broken;
+      broken.level = level;
+      broken.problem = stored.error;
+      facts.push_back(broken);
+      status = 1;
+      continue;
+    }
+    tools::LevelFacts f = tools::factsOf(*stored.value);
+    if (runSolver) f.solved = tools::solveWithin(stored.value->board, solverOptions, seconds);
+    if (!summary) std::cout << tools::levelReport(*stored.value, f) << "\n";
+    facts.push_back(std::move(f));
+  }
+  if (summary) {
+    std::filesystem::create_directories(outFile.parent_path());
+    std::ofstream out(outFile, std::ios::binary | std::ios::trunc);
+    out << tools::summaryPage(facts);
+    if (!out.flush()) return usage(outFile.string() + ": cannot write");
+    std::cout << "wrote " << outFile.string() << "\n";
+  }
+  return status;
+}
