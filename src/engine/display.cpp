@@ -279,6 +279,13 @@ Handle<Rect> Group::newRect(float rx, float ry, float w, float h) {
   return adopt(r);
 }
 
+Handle<Circle> Group::newCircle(float cx, float cy, float radius) {
+  auto c = std::make_shared<Circle>();
+  c->x = cx, c->y = cy, c->radius = radius;
+  c->width = c->height = 2 * radius;
+  return adopt(c);
+}
+
 Handle<Text> Group::newText(const std::string& text, float tx, float ty, const TextStyle& style) {
   auto t = std::make_shared<Text>();
   t->x = tx, t->y = ty;
@@ -510,6 +517,32 @@ void Rect::emitSelf(DrawBuilder& out, const Affine& world, float a, float desat)
     out.addRect(nullptr, world, {r.xMin - h, r.yMax - h, r.xMax + h, r.yMax + h}, 0, 0, 1, 1, c, desat);
     out.addRect(nullptr, world, {r.xMin - h, r.yMin + h, r.xMin + h, r.yMax - h}, 0, 0, 1, 1, c, desat);
     out.addRect(nullptr, world, {r.xMax - h, r.yMin + h, r.xMax + h, r.yMax - h}, 0, 0, 1, 1, c, desat);
+  }
+}
+
+// ---- Circle
+
+Bounds Circle::contentBounds() const {
+  return transformedBounds(worldTransform(), {-radius, -radius, radius, radius});
+}
+
+bool Circle::hitTest(float cx, float cy) const {
+  if ((!isVisible || alpha <= 0) && !isHitTestable) return false;
+  const Point p = contentToLocal(cx, cy);
+  return p.x * p.x + p.y * p.y <= radius * radius;
+}
+
+void Circle::emitSelf(DrawBuilder& out, const Affine& world, float a, float desat) const {
+  if (fill.a <= 0 || radius <= 0) return;
+  // A fan of thin quads, each folded to a triangle from the centre.
+  constexpr int kSegments = 48;
+  const Color c{fill.r, fill.g, fill.b, a * fill.a};
+  const float step = 2 * std::numbers::pi_v<float> / kSegments;
+  const Point centre = world.apply(0, 0);
+  for (int i = 0; i < kSegments; ++i) {
+    const Point p0 = world.apply(radius * std::cos(step * float(i)), radius * std::sin(step * float(i)));
+    const Point p1 = world.apply(radius * std::cos(step * float(i + 1)), radius * std::sin(step * float(i + 1)));
+    out.addQuad(nullptr, false, Quad{{centre, p0, p1, p1}}, DrawBuilder::greyed(c, desat));
   }
 }
 

@@ -217,6 +217,7 @@ struct SequenceData {
 class Image;
 class Sprite;
 class Rect;
+class Circle;
 class Text;
 
 class Group : public Node {
@@ -237,6 +238,7 @@ class Group : public Node {
   Handle<Sprite> newSprite(const std::shared_ptr<ImageSheet>& sheet, std::vector<SequenceData> sequences);
   // A rectangle centred on (x, y).
   Handle<Rect> newRect(float x, float y, float w, float h);
+  Handle<Circle> newCircle(float x, float y, float radius);
   Handle<Text> newText(const std::string& text, float x, float y, const TextStyle& style);
 
   Handle<Node> findByName(const std::string& objectName) const;
@@ -318,6 +320,17 @@ class Rect : public Node {
   float strokeWidth = 0;
   std::shared_ptr<Texture> fillImage;
   float fillScaleX = 1, fillScaleY = 1, fillX = 0, fillY = 0;
+  void emitSelf(DrawBuilder& out, const Affine& world, float alpha, float desaturation) const override;
+};
+
+// A filled disc centred on (x, y); anchors do not move it.
+class Circle : public Node {
+ public:
+  void setFillColor(float r, float g, float b, float a = 1) { fill = {r, g, b, a}; }
+  float radius = 0;
+  Color fill;
+  Bounds contentBounds() const override;
+  bool hitTest(float cx, float cy) const override;
   void emitSelf(DrawBuilder& out, const Affine& world, float alpha, float desaturation) const override;
 };
 

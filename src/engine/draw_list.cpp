@@ -50,18 +50,19 @@ void DrawBuilder::addRect(const Texture* texture, const Affine& world, const Bou
          u0, v0, u1, v1};
   const float d = std::clamp(desaturation, 0.0f, 1.0f);
   if (!texture) {
-    // A solid colour greys by its own luminance.
-    if (d > 0) {
-      const float lum = 0.30f * color.r + 0.59f * color.g + 0.11f * color.b;
-      color = {color.r + (lum - color.r) * d, color.g + (lum - color.g) * d, color.b + (lum - color.b) * d,
-               color.a};
-    }
-    addQuad(nullptr, false, q, color);
+    addQuad(nullptr, false, q, greyed(color, d));
     return;
   }
   if (d < 1) addQuad(texture, false, q, color);
   // The grey copy over the colour one, weighted by the intensity.
   if (d > 0) addQuad(texture, true, q, {color.r, color.g, color.b, color.a * d});
+}
+
+Color DrawBuilder::greyed(Color c, float desaturation) {
+  const float d = std::clamp(desaturation, 0.0f, 1.0f);
+  if (d <= 0) return c;
+  const float lum = 0.30f * c.r + 0.59f * c.g + 0.11f * c.b;
+  return {c.r + (lum - c.r) * d, c.g + (lum - c.g) * d, c.b + (lum - c.b) * d, c.a};
 }
 
 void DrawBuilder::pushClip(const Bounds& b) {

@@ -45,6 +45,8 @@ class DrawBuilder {
   // Clip everything until the matching pop to the content-space bounds (intersected).
   void pushClip(const Bounds& contentBounds);
   void popClip();
+  // A solid colour moved towards its own luminance by the desaturation intensity.
+  static Color greyed(Color c, float desaturation);
   BlendMode blend() const { return blend_; }
   void setBlend(BlendMode mode) { blend_ = mode; }
 

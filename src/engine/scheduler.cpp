@@ -64,7 +64,9 @@ TaskHandle Scheduler::performWithDelay(Millis delay, std::function<void(const Ti
   task->kind = TaskKind::timer;
   // A zero period would make a repeating timer run forever within one tick.
   task->period = std::max<Millis>(delay, 1);
-  task->due = now_ + std::max<Millis>(delay, 0);
+  // A zero delay means "soon": from inside a callback that is the next millisecond, so a
+  // callback that schedules itself again cannot keep one tick from ending.
+  task->due = now_ + std::max<Millis>(delay, running_ ? 1 : 0);
   task->iterations = iterations;
   task->timerFn = std::move(fn);
   schedule(task);

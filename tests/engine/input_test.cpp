@@ -109,6 +109,10 @@ TEST(Touch, HitTestingInTransformedSpace) {
   r->rotation = 0;
   r->setReferencePoint(ReferencePoint::topLeft);  // spans (200,200) to (280,220)
   check({{"anchor top-left, inside", 275, 215, true}, {"anchor top-left, old centre side", 195, 200, false}});
+  auto disc = parent->newCircle(-50, 0, 10);  // radius 20 around (100, 200) in content space
+  disc->addTouchListener([](const TouchEvent&) { return true; });
+  check({{"circle centre", 100, 200, true}, {"circle edge", 118, 200, true}, {"circle's square corner", 116, 216, false}});
+  disc->removeSelf();
   r->isVisible = false;
   check({{"invisible", 250, 210, false}});
   r->isHitTestable = true;

@@ -170,6 +170,18 @@ TEST_F(RenderTest, TranslucentAndAdditiveObjectsBlendWithWhatIsBelow) {
   EXPECT_COLOR(pixel(150, 50), 0, 128, 255);
 }
 
+TEST_F(RenderTest, CircleFillsItsDiscOnly) {
+  auto c = root().newCircle(50, 25, 20);  // window centre (100, 50), radius 40
+  c->setFillColor(0, 1, 0);
+  draw();
+  EXPECT_COLOR(pixel(100, 50), 0, 255, 0);
+  EXPECT_COLOR(pixel(100, 14), 0, 255, 0);
+  EXPECT_COLOR(pixel(66, 16), 0, 0, 0);  // the corner of its square stays empty
+  c->desaturation = 1;
+  draw();
+  EXPECT_COLOR(pixel(100, 50), 150, 150, 150);
+}
+
 TEST_F(RenderTest, DesaturationBlendsTowardsGrey) {
   writeImage("red.png", 10, 10, kRed);
   auto img = root().newImage("red.png");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,21 @@ TEST(Timer, ZeroDelayRepeatingTimerDoesNotHangTheTick) {
   clock.advance(10);
   EXPECT_GT(runs, 0);
   EXPECT_LE(runs, 11);
+}
+
+TEST(Timer, ZeroDelayTimerThatReschedulesItselfRunsOncePerMillisecond) {
+  VirtualClock clock;
+  Scheduler s(clock);
+  int runs = 0;
+  std::function<void(const TimerEvent&)> again = [&](const TimerEvent&) {
+    ++runs;
+    s.performWithDelay(0, again);
+  };
+  s.performWithDelay(0, again);
+  clock.advance(0);
+  EXPECT_EQ(runs, 1);
+  clock.advance(5);
+  EXPECT_EQ(runs, 6);
 }
 
 TEST(FrameCallback, RunsOncePerTickWithElapsedTime) {
