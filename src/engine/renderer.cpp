@@ -81,8 +81,7 @@ void Renderer::draw(const Stage& stage) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, byte(clear_.r), byte(clear_.g), byte(clear_.b), 255);
   SDL_RenderClear(renderer_);
-  const SDL_Rect canvas{static_cast<int>(box.offsetX), static_cast<int>(box.offsetY),
-                        static_cast<int>(contentWidth_ * box.scale + 0.5), static_cast<int>(contentHeight_ * box.scale + 0.5)};
+  const SDL_Rect canvas = canvasRect();
   SDL_SetRenderDrawColor(renderer_, byte(background_.r), byte(background_.g), byte(background_.b), 255);
   SDL_RenderFillRect(renderer_, &canvas);
   buildDrawList(stage, box, list_);
@@ -91,12 +90,23 @@ void Renderer::draw(const Stage& stage) {
 
 void Renderer::present() { SDL_RenderPresent(renderer_); }
 
-bool Renderer::capturePng(const std::string& path) {
+SDL_Rect Renderer::canvasRect() const {
+  const Letterbox box = letterbox();
+  return {static_cast<int>(box.offsetX), static_cast<int>(box.offsetY),
+          static_cast<int>(contentWidth_ * box.scale + 0.5), static_cast<int>(contentHeight_ * box.scale + 0.5)};
+}
+
+bool Renderer::capturePng(const std::string& path, bool canvasOnly) {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Rect area{0, 0, w, h};
+  if (canvasOnly) {
+    const SDL_Rect canvas = canvasRect();
+    if (!SDL_IntersectRect(&canvas, &area, &area)) return false;
+  }
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!shot) return false;
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+  bool ok = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
             IMG_SavePNG(shot, path.c_str()) == 0;
   SDL_FreeSurface(shot);
   return ok;

@@ -43,8 +43,9 @@ class Renderer {
   void setBackgroundColor(Color canvas) { background_ = canvas; }
   void draw(const Stage& stage);
   void present();
-  // Writes what was last drawn to a PNG file; false (with SDL's error) on failure.
-  bool capturePng(const std::string& path);
+  // Writes what was last drawn to a PNG file: the whole output, or only the canvas without
+  // its bars. False (with SDL's error) on failure.
+  bool capturePng(const std::string& path, bool canvasOnly = false);
   const DrawStats& stats() const { return stats_; }
 
   // Draws a prepared list (what draw() does after building it).
@@ -52,6 +53,7 @@ class Renderer {
 
  private:
   SDL_Texture* upload(const Texture& texture, bool grey);
+  SDL_Rect canvasRect() const;
   SDL_Renderer* renderer_;
   int contentWidth_, contentHeight_;
   Color clear_{0, 0, 0, 1};

@@ -270,6 +270,19 @@ TEST_F(RenderTest, CapturedPngHoldsTheFrame) {
   EXPECT_FALSE(renderer_->capturePng((dir_ / "no" / "such" / "dir.png").string()));
 }
 
+TEST_F(RenderTest, CanvasOnlyCaptureLeavesTheBarsOut) {
+  Renderer tall(sdl_, 50, 50);  // 200 x 100 output: a 100 x 100 canvas between bars
+  root().newRect(25, 25, 50, 50)->setFillColor(1, 0, 0);
+  tall.draw(*stage_);
+  const std::string path = (dir_ / "canvas.png").string();
+  ASSERT_TRUE(tall.capturePng(path, true));
+  SDL_Surface* back = IMG_Load(path.c_str());
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->w, 100);
+  EXPECT_EQ(back->h, 100);
+  SDL_FreeSurface(back);
+}
+
 TEST_F(RenderTest, TextRendersInTheGameFontAndEmbossDrawsTwoCopies) {
   const std::string font = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf";
   if (!fs::exists(font)) GTEST_SKIP() << "font package not installed";
