@@ -2,7 +2,7 @@
 // folder, and optionally labelled contact sheets for people to look at.
 //
 //   assetgen --manifest DIR --out DIR [--contact DIR] [--contact-class phone|regular|fullhd]
-//            [--only ID]... [--jobs N] [--lenient] [--preview FILE]
+//            [--only ID]... [--jobs N] [--lenient] [--preview FILE | --preview-hover FILE]
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -55,7 +55,7 @@ bool writePng(cairo_surface_t* s, const fs::path& path, std::string& error) {
 int usage() {
   std::fprintf(stderr,
                "usage: assetgen --manifest DIR --out DIR [--contact DIR] [--contact-class CLASS] [--only ID]... "
-               "[--jobs N] [--lenient] [--preview FILE]\n");
+               "[--jobs N] [--lenient] [--preview FILE | --preview-hover FILE]\n");
   return 2;
 }
 
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> only;
   assets::AssetClass contactClass = assets::AssetClass::Regular;
   unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
-  bool lenient = false;
+  bool lenient = false, previewHover = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -84,6 +84,9 @@ int main(int argc, char** argv) {
       contactDir = v;
     } else if (a == "--preview") {
       previewFile = v;
+    } else if (a == "--preview-hover") {
+      previewFile = v;
+      previewHover = true;
     } else if (a == "--only") {
       only.push_back(v);
     } else if (a == "--jobs") {
@@ -111,7 +114,7 @@ int main(int argc, char** argv) {
   const assets::Manifest& manifest = *loaded.manifest;
   if (!previewFile.empty()) {
     std::string error;
-    if (!assetgen::writePreview(manifest, previewFile, error)) {
+    if (!assetgen::writePreview(manifest, previewFile, previewHover, error)) {
       std::fprintf(stderr, "assetgen: %s\n", error.c_str());
       return 1;
     }
@@ -147,7 +150,7 @@ int main(int argc, char** argv) {
         report.problems.push_back(error);
       }
       if (job.contact) {
-        cairo_surface_t* sheet = assetgen::contactSheet(*job.entry, job.cls, image);
+        cairo_surface_t* sheet = assetgen::contactSheet(*job.entry, contactClass, image);
         if (!writePng(sheet, fs::path(contactDir) / (job.entry->id + ".png"), error)) report.problems.push_back(error);
         cairo_surface_destroy(sheet);
       }

@@ -270,16 +270,16 @@ void drawRoad(cairo_t* cr, const Theme& t, const Open& o) {
   roadBandPath(cr, o, kRoadHalf - kKerb);
   setSource(cr, t.asphalt);
   cairo_fill(cr);
-  cairo_restore(cr);
   if (t.futu) {
-    // Glowing guide lines along the kerbs of the hover world.
-    cairo_save(cr);
-    roadBandPath(cr, o, kRoadHalf - kKerb - 1);
-    cairo_set_line_width(cr, 0.8);
-    setSource(cr, t.kerb.withAlpha(0.6));
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    // Glowing guide lines just inside the kerbs of the hover world.
+    roadBandPath(cr, o, kRoadHalf - kKerb - 1.5);
+    setSource(cr, t.kerb.withAlpha(0.55));
+    cairo_fill(cr);
+    roadBandPath(cr, o, kRoadHalf - kKerb - 2.5);
+    setSource(cr, t.asphalt);
+    cairo_fill(cr);
   }
+  cairo_restore(cr);
   if (bend) {
     double cx = o.side[kRight] ? kCell : 0, cy = o.side[kDown] ? kCell : 0;
     // Quarter arc from one open side to the other, gaps of 4 at both ends like the straights.
@@ -501,7 +501,9 @@ bool paintShadow(const Frame& f, const std::string& name) {
 // --- the painter ------------------------------------------------------------------------------
 
 void drawShore(cairo_t* cr, const Theme& t) {
-  // Outside the island: only a few glints on the water the level background shows.
+  // Outside the island: only a few glints on the water the level background shows (the hover
+  // world floats in the sky: nothing at all).
+  if (t.futu) return;
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_width(cr, 1.4);
   setSource(cr, t.foam.withAlpha(0.28));

@@ -182,11 +182,11 @@ void paintVehicleShadow(const Frame& f, bool hover) {
     }
     cairo_fill(m);
     if (crates > 0) {
-      double w = sideways ? 30 : 26, reach = 12.0 * crates;
-      cairo_move_to(m, -w / 2 + off, -2 + off);
-      cairo_line_to(m, w / 2 + off, -2 + off);
-      cairo_line_to(m, w / 2 + reach + off, 6 + reach * 0.35 + off);
-      cairo_line_to(m, -w / 2 + reach + off, 6 + reach * 0.35 + off);
+      double w = sideways ? 30 : 26, reach = 14.0 * crates, y0 = 4 + off, y1 = 12 + reach * 0.5 + off;
+      cairo_move_to(m, -w / 2 + off, y0);
+      cairo_line_to(m, w / 2 + off, y0);
+      cairo_line_to(m, w / 2 + reach + off, y1);
+      cairo_line_to(m, -w / 2 + reach + off, y1);
       cairo_close_path(m);
       cairo_fill(m);
     }

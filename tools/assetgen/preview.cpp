@@ -85,14 +85,14 @@ std::string shapeOf(bool u, bool d, bool l, bool r) {
 
 }  // namespace
 
-bool writePreview(const assets::Manifest& m, const std::string& path, std::string& error) {
+bool writePreview(const assets::Manifest& m, const std::string& path, bool hoverWorld, std::string& error) {
   const double T = 68, left = 10, top = 150;
   const int W = 768, H = 1024;
   cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
   cairo_t* cr = cairo_create(out);
   Sheets sheets(m);
-  const std::string tiles = "tileSequenceDataRegular";
-  if (const assets::Entry* bg = m.find("backgroundimage2")) {
+  const std::string tiles = hoverWorld ? "tileSequenceDataFuture" : "tileSequenceDataRegular";
+  if (const assets::Entry* bg = m.find(hoverWorld ? "backgroundimagefutu" : "backgroundimage2")) {
     RenderReport report;
     cairo_surface_t* img = renderVariant(*bg, AssetClass::Regular, report);
     cairo_set_source_surface(cr, img, 0, 0);
@@ -213,22 +213,26 @@ bool writePreview(const assets::Manifest& m, const std::string& path, std::strin
     const char* dir;
     const char* cargo;
   };
-  const Car cars[] = {{7, 2, "red", "right", "blue"}, {3, 6, "blue", "left", ""}, {10, 5, "white", "up", "red"},
+  const Car cars[] = {{7, 2, hoverWorld ? "pink" : "red", "right", "blue"}, {3, 6, "blue", "left", ""}, {10, 5, "white", "up", "red"},
                       {6, 9, "yellow", "down", ""},  {9, 10, "green", "up", "green"}};
+  const std::string arrows = hoverWorld ? "copterArrowSequenceData" : "arrowSequenceData";
+  const std::string routeColor = hoverWorld ? "pink" : "red";
   const std::pair<int, int> route[] = {{7, 3}, {7, 4}, {6, 4}, {5, 4}, {4, 4}};
   for (int i = 0; i < 5; ++i) {
     const char* shapes[] = {"horizontal", "corner3", "vertical", "vertical", "up"};
-    sheets.draw(cr, "arrowSequenceData", std::string("red") + shapes[i], cx(route[i].second), cy(route[i].first) - 11,
-                0.8);
+    sheets.draw(cr, arrows, routeColor + shapes[i], cx(route[i].second), cy(route[i].first) - 11, 0.8);
   }
-  sheets.draw(cr, "arrowSequenceData", "redstartright", cx(2), cy(7) - 11, 0.8);
+  sheets.draw(cr, arrows, routeColor + "startright", cx(2), cy(7) - 11, 0.8);
   for (int r = 1; r <= 11; ++r) {
     for (int c = 1; c <= 11; ++c) {
       char ch = at(r, c);
       double x = cx(c), y = cy(r);
       std::string house = ch == 'R' ? "red" : ch == 'Y' ? "yellow" : ch == 'B' ? "blue" : ch == 'G' ? "green" : "";
       if (!house.empty()) sheets.draw(cr, tiles, house + (ch == 'G' ? "on" : ""), x, y - 20);
-      if (ch == 'T') sheets.draw(cr, "treeSequenceData", "tree" + std::to_string(1 + (r * 3 + c) % 12), x, y - 25);
+      if (ch == 'T') {
+        int tree = hoverWorld ? 13 + (r + c) % 4 : 1 + (r * 3 + c) % 12;
+        sheets.draw(cr, "treeSequenceData", "tree" + std::to_string(tree), x, y - 25);
+      }
       std::string below = at(r - 1, c) == 'R' ? "red" : at(r - 1, c) == 'Y' ? "yellow" : at(r - 1, c) == 'B' ? "blue"
                           : at(r - 1, c) == 'G' ? "green" : "";
       if (!below.empty()) sheets.draw(cr, "dropPointSequenceData", below, x, y);
@@ -238,7 +242,9 @@ bool writePreview(const assets::Manifest& m, const std::string& path, std::strin
       for (const Car& car : cars) {
         if (car.r != r || car.c != c) continue;
         std::string dir = car.dir;
-        sheets.draw(cr, "truckShadowSequenceData", dir + "cargo" + (*car.cargo ? "1" : "0"), x, y);
+        bool hover = std::string(car.color) == "pink";
+        sheets.draw(cr, hover ? "hoverboardShadowSequenceData" : "truckShadowSequenceData",
+                    dir + "cargo" + (*car.cargo ? "1" : "0"), x, y);
         sheets.draw(cr, "truckSequenceData", std::string(car.color) + dir, x, y);
         if (*car.cargo) sheets.draw(cr, "cargoSequenceData", std::string(car.cargo) + dir, x, y - 28);
       }

@@ -6,7 +6,8 @@
 
 namespace zembrio::assetgen {
 
-// Writes a sample board made of the regular-class board sheets to `path`.
-bool writePreview(const assets::Manifest& m, const std::string& path, std::string& error);
+// Writes a sample board made of the regular-class board sheets to `path`; `hoverWorld` takes the
+// hover world's ground, trees, background and the hoverboard.
+bool writePreview(const assets::Manifest& m, const std::string& path, bool hoverWorld, std::string& error);
 
 }  // namespace zembrio::assetgen

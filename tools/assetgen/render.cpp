@@ -115,7 +115,7 @@ cairo_surface_t* contactSheet(const assets::Entry& e, assets::AssetClass c, cair
   const double cellW = std::max(g.width * zoom, 120.0) + 12, cellH = g.height * zoom + 30;
   const int cols = std::max(1, std::min(g.numFrames, static_cast<int>(1400 / cellW)));
   const int rows = (g.numFrames + cols - 1) / cols;
-  const int w = static_cast<int>(cols * cellW), h = static_cast<int>(rows * cellH) + 30;
+  const int w = std::max(460, static_cast<int>(cols * cellW)), h = static_cast<int>(rows * cellH) + 30;
   cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* cr = cairo_create(out);
   setSource(cr, Color::hex(0x3A3F47));
