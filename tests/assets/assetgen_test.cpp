@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "assets/manifest.h"
 
 namespace fs = std::filesystem;
@@ -40,8 +42,9 @@ std::string bytes(const fs::path& p) {
 class AssetgenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scratch_ = fs::temp_directory_path() / ("assetgen_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // Per process: several checkouts may run their tests at once on one machine.
+    scratch_ = fs::temp_directory_path() / ("assetgen_test_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(scratch_);
     fs::create_directories(scratch_);
   }
