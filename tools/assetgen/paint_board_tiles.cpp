@@ -459,8 +459,8 @@ bool paintShadow(const Frame& f, const std::string& name) {
       if (corner < 0) return false;
       p.ownerCorner = corner;
       p.above = true;
-      p.left = corner != 3;
-      p.right = corner != 4;
+      p.left = corner != 4;  // a bottom-left corner has island only to its right
+      p.right = corner != 3;
     } else {
       bool shortStart = k == "sideshadowshort" || k == "sideshadowmedium";
       bool longEnd = k == "sideshadowmedium" || k == "sideshadowlong";
