@@ -178,6 +178,23 @@ TEST(HeadquartersIsland, ItsRoadLeavesOnTheRightIntoTheBridgeTiles) {
   EXPECT_LT(sum / (4.0 * 256), kSeamless);
 }
 
+TEST(MenuCities, ShowAWindowWhereEachOfTheirLevelsLightsUp) {
+  // The menu lays light i of a set over its city at these offsets from the city's centre;
+  // an unsolved level must leave a dark window there, not a wall or the sky.
+  const std::pair<int, int> lights[] = {{-17, -13}, {0, -13}, {17, -13}, {-17, 1}, {0, 1},
+                                        {17, 1},    {-17, 15}, {0, 15},  {17, 15}, {0, 32}};
+  for (const char* id : {"levelSetSheetA", "levelSetSheetC"}) {
+    for (int n = 1; n <= 8; ++n) {
+      const std::string frame = "color" + std::to_string(n);
+      for (const auto& [dx, dy] : lights) {
+        const Pixel p = stripPixel({id, frame, true, 70 + dx}, 70 + dy);
+        EXPECT_EQ(p.a, 255) << id << " " << frame << " light at " << dx << "," << dy;
+        EXPECT_LT(std::max({p.r, p.g, p.b}), 110) << id << " " << frame << " light at " << dx << "," << dy;
+      }
+    }
+  }
+}
+
 TEST(RepeatingStrips, WrapAroundWithoutASeam) {
   for (const char* id : {"titleroad", "titlesky", "oceanup", "oceandown"}) {
     const Picture& p = picture(id);

@@ -355,10 +355,6 @@ void paintHelicopter(cairo_t* cr, int w, int h, std::string_view frame) {
   }
 }
 
-void paintWhiteCargo(cairo_t* cr, int w, int h, std::string_view) {
-  crate(cr, w * 0.2, h * 0.16, w * 0.56, pal::kTruckWhite);
-}
-
 void castle(cairo_t* cr, double cx, double base, int step) {
   const Rgb stone = pal::kStone;
   softShadow(cr, cx + 6, base, 56, 10, 0.35);
@@ -741,7 +737,6 @@ constexpr UiPainter kPainters[] = {
     {"hq.building_shadow", paintBuildingShadow},
     {"hq.silo", paintSilo},
     {"hq.helicopter", paintHelicopter},
-    {"hq.white_cargo", paintWhiteCargo},
     {"hq.landmark", paintLandmark},
     {"hq.billboard", paintBillboard},
     {"hq.statue", paintStatue},

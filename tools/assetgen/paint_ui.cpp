@@ -1,5 +1,6 @@
 // Interface art: run controls, settings fan, help button, result box, dialogs, tutorials,
 // postcards, the coin card pictures and the level-editor buttons.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -21,7 +22,7 @@ ButtonState stateOf(std::string_view frame) {
 // Every round button sheet shares one proportion: the face fills the frame's width less a
 // margin, and the edge below it takes a tenth of the face.
 ButtonFace standardButton(cairo_t* cr, int w, int h, Rgb face, ButtonState state) {
-  const double r = w * 0.45;
+  const double r = std::min(w * 0.45, (h - 8) / 2.3);
   const double depth = r * 0.26;
   const double top = (h - (2 * r + depth)) * 0.35;
   return roundButton(cr, w / 2.0, top, r, depth, face, state);
@@ -649,7 +650,9 @@ void paintTutorialCargo(cairo_t* cr, int w, int h, std::string_view) {
     sideTruck(cr, x0 + 8, 266, 120, hex(0xeef0f2));
     const Rgb stack[] = {pal::kGreen, pal::kBlue, pal::kRed};
     const int n = ok ? 3 : 2;
-    for (int i = 0; i < n; ++i) crate(cr, x0 + 22, 208 - i * 30 - 10, 30, stack[i]);
+    // Stacked on the bed (its top at y 237), each crate 33 above the one below.
+    auto stackY = [](int i) { return 203.0 - i * 33; };
+    for (int i = 0; i < n; ++i) crate(cr, x0 + 22, stackY(i), 30, stack[i]);
     const Rgb houseColour = ok ? pal::kRed : pal::kGreen;
     const double hx = x0 + 168;
     cairo_rectangle(cr, hx - 26, 170, 52, 56);
@@ -667,10 +670,9 @@ void paintTutorialCargo(cairo_t* cr, int w, int h, std::string_view) {
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2);
     // The way the crate would go.
-    const double fromY = 208 - (n - 1) * 30 - 10;
     const double fromX = x0 + 52;
     const double toY = ok ? 150 : 160;
-    const double startY = ok ? fromY : 208 - 10;
+    const double startY = (ok ? stackY(n - 1) : stackY(0)) + 10;
     cairo_move_to(cr, fromX, startY);
     cairo_curve_to(cr, fromX + 20, startY - 60, hx - 40, toY - 50, hx - 14, toY);
     setColor(cr, ok ? hex(0x2f8f38) : hex(0xc8372d));
@@ -704,15 +706,18 @@ void paintLicenseCheck(cairo_t* cr, int w, int h, std::string_view) {
 void paintLock(cairo_t* cr, int w, int h, std::string_view) {
   const double cx = w / 2.0;
   const double bodyTop = h * 0.42;
-  cairo_arc_negative(cr, cx, bodyTop, w * 0.3, 0, kPi);
-  cairo_line_to(cr, cx - w * 0.3, bodyTop + 6);
+  // The shackle: a steel hoop with its outline, both legs down into the body.
+  auto shackle = [&] {
+    cairo_move_to(cr, cx - w * 0.28, bodyTop + 6);
+    cairo_line_to(cr, cx - w * 0.28, bodyTop - 4);
+    cairo_arc(cr, cx, bodyTop - 4, w * 0.28, kPi, 2 * kPi);
+    cairo_line_to(cr, cx + w * 0.28, bodyTop + 6);
+  };
+  shackle();
   setColor(cr, pal::kOutline);
   cairo_set_line_width(cr, w * 0.2);
   cairo_stroke(cr);
-  cairo_arc_negative(cr, cx, bodyTop, w * 0.3, 0, kPi);
-  cairo_line_to(cr, cx - w * 0.3, bodyTop + 6);
-  cairo_move_to(cr, cx + w * 0.3, bodyTop);
-  cairo_line_to(cr, cx + w * 0.3, bodyTop + 6);
+  shackle();
   setColor(cr, hex(0xc9d1d9));
   cairo_set_line_width(cr, w * 0.11);
   cairo_stroke(cr);

@@ -580,36 +580,26 @@ void checkMark(cairo_t* cr, double cx, double cy, double size, Rgb fill) {
 }
 
 void crate(cairo_t* cr, double x, double y, double size, Rgb colour) {
-  const double s = size;
-  const double top = s * 0.28;
-  // Top face, then the front.
-  cairo_move_to(cr, x, y + top);
-  cairo_line_to(cr, x + top * 0.6, y);
-  cairo_line_to(cr, x + s + top * 0.6, y);
-  cairo_line_to(cr, x + s, y + top);
-  cairo_close_path(cr);
+  // The board's crate: a lid and a front with tape over both and a white label, so the
+  // pictures show the same crates the trucks carry.
+  const double k = size / 28.0;
+  const double line = std::max(1.0, 1.5 * k);
+  roundedRectPath(cr, x, y, size, 11 * k, 2.5 * k);
   setColor(cr, shade(colour, 1.3));
   cairo_fill_preserve(cr);
-  strokeOutline(cr, std::max(1.0, s * 0.05));
-  cairo_move_to(cr, x + s, y + top);
-  cairo_line_to(cr, x + s + top * 0.6, y);
-  cairo_line_to(cr, x + s + top * 0.6, y + s);
-  cairo_line_to(cr, x + s, y + s + top);
-  cairo_close_path(cr);
-  setColor(cr, shade(colour, 0.7));
-  cairo_fill_preserve(cr);
-  strokeOutline(cr, std::max(1.0, s * 0.05));
-  cairo_rectangle(cr, x, y + top, s, s);
+  strokeOutline(cr, line, 1.0);
+  roundedRectPath(cr, x, y + 10 * k, size, 22 * k, 2.5 * k);
   setColor(cr, colour);
   cairo_fill_preserve(cr);
-  strokeOutline(cr, std::max(1.0, s * 0.05));
-  // Slats.
-  setColor(cr, shade(colour, 0.75));
-  cairo_set_line_width(cr, std::max(1.0, s * 0.06));
-  cairo_rectangle(cr, x + s * 0.12, y + top + s * 0.12, s * 0.76, s * 0.76);
-  cairo_move_to(cr, x + s * 0.12, y + top + s * 0.12);
-  cairo_line_to(cr, x + s * 0.88, y + top + s * 0.88);
-  cairo_stroke(cr);
+  strokeOutline(cr, line, 1.0);
+  const Rgb tape = shade(colour, 1.55);
+  roundedRectPath(cr, x + size / 2 - 2.5 * k, y + 0.8 * k, 5 * k, 9.4 * k, k);
+  roundedRectPath(cr, x + size / 2 - 2.5 * k, y + 10.8 * k, 5 * k, 8 * k, k);
+  setColor(cr, tape);
+  cairo_fill(cr);
+  roundedRectPath(cr, x + 3.5 * k, y + 21 * k, 8 * k, 7 * k, 1.5 * k);
+  setColor(cr, pal::kWhite, 0.85);
+  cairo_fill(cr);
 }
 
 void sideTruck(cairo_t* cr, double x, double base, double length, Rgb cab) {

@@ -128,6 +128,7 @@ void iconStar(cairo_t* cr, double cx, double cy, double r, Rgb fill);
 // Pictures reused by several images.
 void coin(cairo_t* cr, double cx, double cy, double r);
 void checkMark(cairo_t* cr, double cx, double cy, double size, Rgb fill);
+// The board's crate, size wide (and 8/7 of that tall), its top-left corner at (x, y).
 void crate(cairo_t* cr, double x, double y, double size, Rgb colour);
 // A truck seen from the side, facing right, wheels on y = base.
 void sideTruck(cairo_t* cr, double x, double base, double length, Rgb cab);
