@@ -46,6 +46,10 @@ App::SdlSession::~SdlSession() {
   // Counted per subsystem, so another app still running (tests make several) keeps SDL.
   SDL_QuitSubSystem(kSubsystems);
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  if (forcedDummyDrivers) {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  }
 }
 
 std::unique_ptr<App> App::create(AppStart start, std::string& error) {
@@ -67,9 +71,11 @@ bool App::start(AppStart& start, std::string& error) {
   display_ = displayConfigFor(device.model, device.pixelWidth, device.pixelHeight);
 
   if (settings_.headless) {
-    // No window, no sound card: the same code runs, drawing into memory.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    // No window, no sound card: the same code runs, drawing into memory. Overrides
+    // the environment, so a headless run never needs a display, whatever is set.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    sdl_.forcedDummyDrivers = true;
   }
   if (SDL_InitSubSystem(kSubsystems) != 0) {
     error = std::string("cannot start SDL: ") + SDL_GetError();

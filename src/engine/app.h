@@ -125,6 +125,7 @@ class App {
 
   struct SdlSession {
     bool started = false;
+    bool forcedDummyDrivers = false;
     ~SdlSession();
   };
   struct WindowDeleter {

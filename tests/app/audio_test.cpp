@@ -117,7 +117,7 @@ TEST_F(AudioTest, VolumesAreKeptPerChannelAndClamped) {
 }
 
 TEST_F(AudioTest, WithoutADeviceEverythingAnswersSilently) {
-  SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
   Audio audio(files);
   EXPECT_FALSE(audio.open());
   EXPECT_FALSE(audio.hasDevice());
@@ -132,7 +132,7 @@ TEST_F(AudioTest, WithoutADeviceEverythingAnswersSilently) {
   audio.resume();
   audio.stop();
   EXPECT_FALSE(audio.isPlaying(Audio::kMusicChannel));
-  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
 }
 
 }  // namespace
