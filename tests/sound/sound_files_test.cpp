@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,9 @@ struct Loaded {
   std::string path;
   Wav wav;
 };
+
+// Several checkouts may run this suite at once on one machine: temporary names carry
+// the process id.
 
 // Every file of the table as the game would open it from the resource folder.
 const std::vector<Loaded>& files() {
@@ -133,7 +137,7 @@ std::vector<char> bytesOf(const std::filesystem::path& p) {
 }
 
 TEST(SoundFiles, GeneratingAgainGivesTheSameBytes) {
-  const auto dir = std::filesystem::temp_directory_path() / "zembrio_soundgen_again";
+  const auto dir = std::filesystem::temp_directory_path() / ("zembrio_soundgen_again_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   const std::string command = std::string("\"") + SOUNDGEN_PATH + "\" \"" + kTable.string() + "\" \"" +
                               dir.string() + "\"";

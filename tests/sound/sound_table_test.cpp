@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -113,7 +114,7 @@ TEST(SoundTable, RefusesEntriesThatCouldWriteOutsideTheResourceFolder) {
       {R"({"effects": {}})", "\"music\""},
       {R"([1, 2])", "not a JSON object"},
   };
-  const auto path = std::filesystem::temp_directory_path() / "zembrio_bad_sounds.json";
+  const auto path = std::filesystem::temp_directory_path() / ("zembrio_bad_sounds_" + std::to_string(::getpid()) + ".json");
   for (const auto& [json, expected] : cases) {
     std::ofstream(path) << json;
     std::string error;

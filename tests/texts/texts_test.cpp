@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -175,7 +176,7 @@ TEST(TextValidation, RejectsBrokenLanguageFilesNamingTheFault) {
 }
 
 TEST(TextValidation, LoadNamesTheMissingLanguageFile) {
-  const auto dir = std::filesystem::temp_directory_path() / "zembrio_texts_missing";
+  const auto dir = std::filesystem::temp_directory_path() / ("zembrio_texts_missing_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   for (const auto code : {"en", "fi", "es", "de", "it", "pt", "fr"}) {
