@@ -148,10 +148,10 @@ class Renderer {
       const int inBar = step % kStepsPerBar;
       const bool lastBar = step / kStepsPerBar == s_.bars - 1;
       const float accent = inBar % 4 == 0 ? 1.0f : 0.75f;
-      if (hit(s_.kick, step)) put(k, step, 0.75f, 0.0f, 0.0);
-      if (hit(s_.snare, step)) put(softSnare ? rm : sn, step, softSnare ? 0.45f : 0.42f, 0.05f, 0.15);
+      if (hit(s_.kick, step)) put(k, step, 0.42f, 0.0f, 0.0);
+      if (hit(s_.snare, step)) put(softSnare ? rm : sn, step, softSnare ? 0.35f : 0.3f, 0.05f, 0.15);
       // A small turnaround in the last bar leads back into the top of the loop.
-      if (lastBar && inBar >= 12 && !softSnare) put(sn, step, 0.12f + 0.06f * (inBar - 12), 0.05f, 0.15);
+      if (lastBar && inBar >= 12 && !softSnare) put(sn, step, 0.08f + 0.05f * (inBar - 12), 0.05f, 0.15);
       if (hit(s_.hat, step)) {
         const float g = (0.16f + 0.05f * static_cast<float>(rng_.uniform())) * accent;
         put(hats[rng_.below(3)], step, g, 0.35f, 0.1);
@@ -177,7 +177,7 @@ class Renderer {
       int held = 1;
       while (held < kStepsPerBar && s_.bass[(step + held) % kStepsPerBar] == '-') ++held;
       const double len = clock_.stepSeconds(rate_) * std::max(held, 2) * 0.9;
-      put(pluckBass(rate_, midiToHz(n), len), step, 0.62f, 0.0f, 0.05);
+      put(pluckBass(rate_, midiToHz(n), len), step, 0.5f, 0.0f, 0.05);
     }
   }
 
@@ -210,7 +210,7 @@ class Renderer {
           for (const double n : chord) put(electricPiano(rate_, midiToHz(n), step * 7), i, 0.2f, -0.2f, 0.35);
           break;
         case Comp::PluckStabs:
-          for (const double n : chord) put(pluck(rate_, midiToHz(n + 12), step), i, 0.14f, -0.3f, 0.3);
+          for (const double n : chord) put(pluck(rate_, midiToHz(n + 12), step), i, 0.8f, -0.3f, 0.3);
           break;
         case Comp::MarimbaArp:
         case Comp::PluckArp: {
@@ -221,7 +221,7 @@ class Renderer {
           if (s_.compVoice == Comp::MarimbaArp) {
             put(marimba(rate_, midiToHz(n + 12), step * 2), i, 0.28f, 0.3f, 0.35);
           } else {
-            put(pluck(rate_, midiToHz(n + 12), step), i, 0.15f, 0.3f, 0.35);
+            put(pluck(rate_, midiToHz(n + 12), step), i, 1.3f, 0.3f, 0.35);
           }
           break;
         }
@@ -340,16 +340,16 @@ class Renderer {
     const float pan = answer ? 0.2f : -0.05f;
     switch (voice) {
       case Lead::Soft:
-        put(softLead(rate_, f, seconds, 1.0), step, 0.42f, pan, 0.3);
+        put(softLead(rate_, f, seconds, 1.0), step, 0.5f, pan, 0.3);
         break;
       case Lead::Bell:
-        put(bell(rate_, f, seconds, 0.5), step, 0.3f, pan, 0.4);
+        put(bell(rate_, f, seconds, 0.5), step, 0.4f, pan, 0.4);
         break;
       case Lead::Marimba:
-        put(marimba(rate_, f, seconds), step, 0.5f, pan, 0.35);
+        put(marimba(rate_, f, seconds), step, 0.65f, pan, 0.35);
         break;
       case Lead::Pluck:
-        put(pluck(rate_, f, seconds), step, 0.4f, pan, 0.3);
+        put(pluck(rate_, f, seconds), step, 0.55f, pan, 0.3);
         break;
     }
   }
