@@ -72,7 +72,7 @@ IslandColours coloursOf(IslandStyle style) {
             hex(0x5b4f94), hex(0x9ff4ff), pal::kFutuRoad, hex(0x8d93c8), pal::kFutuGlow};
   }
   return {pal::kGrass,     pal::kGrassLight, pal::kGrassDark, pal::kSand, pal::kSandDark,
-          hex(0xa9844f), pal::kSeaLight,   pal::kAsphalt,   hex(0xdcd6c8), pal::kMarking};
+          rgbOf(palette::kSoil), pal::kSeaLight, pal::kAsphalt, hex(0xdcd6c8), pal::kMarking};
 }
 
 void bridge(cairo_t* cr, double x0, double x1, IslandStyle style) {
@@ -159,10 +159,10 @@ void paintIslandPage(cairo_t* cr, const IslandCorners& corners, IslandStyle styl
   cairo_stroke(cr);
   // The island's front face, seen a little from the south.
   cairo_save(cr);
-  cairo_translate(cr, 0, 12);
+  cairo_translate(cr, 0, 16);
   withCoast();
-  setColor(cr, c.cliff);
-  cairo_fill(cr);
+  fillVertical(cr, c.cliff, shade(c.cliff, 0.75), 300, 490);
+  cairo_new_path(cr);
   cairo_restore(cr);
   withCoast();
   fillVertical(cr, c.grassLight, c.grass, 30, 300);
