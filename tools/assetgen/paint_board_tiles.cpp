@@ -310,29 +310,6 @@ void drawRoad(cairo_t* cr, const Theme& t, const Open& o) {
     if (o.side[kUp]) centreDashes(cr, t, c, -1, c, c - kRoadHalf, false);
     if (o.side[kDown]) centreDashes(cr, t, c, c + kRoadHalf, c, kCell + 1, false);
   }
-  if (junction) {
-    // Give-way lines where the arms meet the crossing, on the incoming half of each arm.
-    cairo_set_line_width(cr, 1.6);
-    setSource(cr, t.marking.withAlpha(0.85));
-    double h = kRoadHalf - kKerb, e = c - kRoadHalf + 1.5;
-    if (o.side[kLeft]) {
-      cairo_move_to(cr, e, c);
-      cairo_line_to(cr, e, c + h);
-    }
-    if (o.side[kRight]) {
-      cairo_move_to(cr, kCell - e, c - h);
-      cairo_line_to(cr, kCell - e, c);
-    }
-    if (o.side[kUp]) {
-      cairo_move_to(cr, c - h, e);
-      cairo_line_to(cr, c, e);
-    }
-    if (o.side[kDown]) {
-      cairo_move_to(cr, c, kCell - e);
-      cairo_line_to(cr, c + h, kCell - e);
-    }
-    cairo_stroke(cr);
-  }
   if (n <= 1) {
     // A dead end or a lone patch: a turning circle with a ring.
     cairo_set_line_width(cr, 1.4);
