@@ -5,6 +5,7 @@
 #include <cstring>
 #include <queue>
 #include <type_traits>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "rules/legality.h"
@@ -295,6 +296,103 @@ int lowerBound(const Facts& f, const State& s) {
   return bound >= kUnreachable ? kUnreachable : bound;
 }
 
+// A stronger bound from whole errands: every crate still to deliver is fetched and brought home by
+// one vehicle, each vehicle does its share alone (crates stack, so the top one goes home first, and
+// a vehicle carries three at most), and the shares add up. Legs are road distances, so every real
+// plan costs at least as much. Errands are cached: many positions share them.
+class ErrandBound {
+ public:
+  explicit ErrandBound(const Facts& f) : f_(f) {
+    usable_ = f.crateCells.size() <= kMaxErrandItems && f.dropCells.size() <= kMaxErrandItems;
+  }
+
+  int operator()(const State& s) {
+    if (!usable_) return 0;
+    std::vector<int> crates;
+    for (std::size_t k = 0; k < f_.crateCells.size(); ++k) {
+      if ((s.crates & bitOf(k)) != 0) crates.push_back(static_cast<int>(k));
+    }
+    if (crates.size() > kMaxSharedCrates) return 0;
+    const std::uint32_t all = (1U << crates.size()) - 1;
+    const auto drops = static_cast<std::uint32_t>(s.drops);
+    // best[m]: the cheapest way for the vehicles seen so far to deliver the crates in m
+    // (and every crate they already carry).
+    std::vector<int> best(all + 1, kUnreachable);
+    best[0] = 0;
+    std::vector<int> share(all + 1);
+    for (int v = 0; v < f_.n; ++v) {
+      if (((s.moving >> v) & 1U) == 0) continue;
+      for (std::uint32_t m = 0; m <= all; ++m) {
+        std::uint32_t picked = 0;
+        bool able = true;
+        for (std::size_t i = 0; i < crates.size(); ++i) {
+          if ((m >> i) & 1U) {
+            picked |= 1U << crates[i];
+            able = able && f_.delivers(v, f_.crateColours[crates[i]]);
+          }
+        }
+        share[m] = able ? errand(v, s.cell[v], s.cargo[v], picked, drops) : kUnreachable;
+      }
+      std::vector<int> next(all + 1, kUnreachable);
+      for (std::uint32_t m = 0; m <= all; ++m) {
+        // Every split of m between this vehicle and the ones before it.
+        for (std::uint32_t sub = m;; sub = (sub - 1) & m) {
+          const int cost = best[m & ~sub] + share[sub];
+          if (cost < next[m]) next[m] = cost;
+          if (sub == 0) break;
+        }
+      }
+      best.swap(next);
+    }
+    return best[all] >= kUnreachable ? kUnreachable : best[all];
+  }
+
+ private:
+  static constexpr std::size_t kMaxErrandItems = 16;
+  static constexpr std::size_t kMaxSharedCrates = 8;
+
+  // Fewest steps for vehicle v, at `cell` with `cargo`, to fetch the ground crates in `crates` and
+  // bring every crate home, using the drop points in `drops`.
+  int errand(int v, Cell cell, std::uint16_t cargo, std::uint32_t crates, std::uint32_t drops) {
+    int height = 0;
+    while (height < 3 && slotColour(cargo, height) != Colour::None) ++height;
+    if (height == 0 && crates == 0) return 0;
+    const std::uint64_t key = static_cast<std::uint64_t>(v) | static_cast<std::uint64_t>(cell) << 4 |
+                              static_cast<std::uint64_t>(cargo) << 11 |
+                              static_cast<std::uint64_t>(crates) << 20 |
+                              static_cast<std::uint64_t>(drops) << 36;
+    if (const auto it = cache_.find(key); it != cache_.end()) return it->second;
+    int best = kUnreachable;
+    if (height > 0) {
+      const Colour top = slotColour(cargo, height - 1);
+      const auto rest = static_cast<std::uint16_t>(cargo & ~(7U << (3 * (height - 1))));
+      for (std::size_t i = 0; i < f_.dropCells.size(); ++i) {
+        if (((drops >> i) & 1U) == 0 || f_.dropColours[i] != top) continue;
+        const int leg = f_.distance(v, cell, f_.dropCells[i]);
+        if (leg >= best) continue;
+        best = std::min(best, leg + errand(v, f_.dropCells[i], rest, crates, drops & ~(1U << i)));
+      }
+    }
+    if (height < 3) {
+      for (std::size_t k = 0; k < f_.crateCells.size(); ++k) {
+        if (((crates >> k) & 1U) == 0) continue;
+        const int leg = f_.distance(v, cell, f_.crateCells[k]);
+        if (leg >= best) continue;
+        const auto loaded =
+            static_cast<std::uint16_t>(cargo | static_cast<unsigned>(f_.crateColours[k]) << (3 * height));
+        best = std::min(best, leg + errand(v, f_.crateCells[k], loaded, crates & ~(1U << k), drops));
+      }
+    }
+    best = std::min(best, kUnreachable);
+    cache_.emplace(key, best);
+    return best;
+  }
+
+  const Facts& f_;
+  bool usable_ = false;
+  std::unordered_map<std::uint64_t, int> cache_;
+};
+
 struct Node {
   State state;
   std::int32_t parent;
@@ -318,8 +416,13 @@ struct OpenOrder {
 
 class Search {
  public:
-  Search(Facts& facts, const SolverOptions& options, int weight)
-      : f_(facts), options_(options), weight_(weight), seen_(1024, Hash{&nodes_}, Equal{&nodes_}) {}
+  // Only plans with fewer steps than `ceiling` are looked for.
+  Search(Facts& facts, const SolverOptions& options, int weight, int ceiling)
+      : f_(facts),
+        options_(options),
+        weight_(weight),
+        ceiling_(ceiling),
+        seen_(1024, Hash{&nodes_}, Equal{&nodes_}) {}
 
   struct Outcome {
     int goal = -1;           // node index of the best finished plan
@@ -332,8 +435,8 @@ class Search {
     Outcome out;
     std::array<std::uint64_t, 4> none{};
     const State root = encode(f_, f_.start, none);
-    const int h = lowerBound(f_, root);
-    if (h >= kUnreachable) {
+    const int h = bound(root);
+    if (h >= kUnreachable || h >= ceiling_) {
       out.exhausted = true;
       return out;
     }
@@ -430,8 +533,8 @@ class Search {
       terminal = true;
     }
     const State child = encode(f_, run, boundaries);
-    const int h = terminal ? 0 : lowerBound(f_, child);
-    if (h >= kUnreachable) return;
+    const int h = terminal ? 0 : bound(child);
+    if (h >= kUnreachable || g + h >= ceiling_) return;
     nodes_.push_back(
         Node{child, static_cast<std::int32_t>(parent_), static_cast<std::uint16_t>(g), terminal});
     const auto index = static_cast<std::uint32_t>(nodes_.size() - 1);
@@ -448,9 +551,17 @@ class Search {
     open_.push({g + weight_ * h, g, index});
   }
 
+  int bound(const State& s) {
+    const int quick = lowerBound(f_, s);
+    if (quick >= kUnreachable) return quick;
+    return std::max(quick, errands_(s));
+  }
+
   Facts& f_;
   const SolverOptions& options_;
   int weight_;
+  int ceiling_;
+  ErrandBound errands_{f_};
   std::vector<Node> nodes_;
   std::unordered_set<std::uint32_t, Hash, Equal> seen_;
   std::priority_queue<OpenEntry, std::vector<OpenEntry>, OpenOrder> open_;
@@ -536,28 +647,52 @@ SolverResult solve(const Board& board, const SolverOptions& options) {
     result.hint = hintOfPlan(facts.board, result.routes);
   };
 
-  Search exact(facts, options, 1);
+  // A known winning plan bounds the search from above: only a shorter one is looked for.
+  int ceiling = kUnreachable;
+  std::vector<std::vector<Cell>> known;
+  if (options.incumbent) {
+    known = *options.incumbent;
+    known.resize(facts.n);
+    int moving = 0;
+    for (const auto& route : known) moving += route.empty() ? 0 : 1;
+    if (moving <= options.maxMovingVehicles && planWins(facts, known)) ceiling = totalSteps(known);
+  }
+  const auto takeKnown = [&](SolveStatus status) {
+    result.status = status;
+    result.routes = known;
+    result.steps = ceiling;
+    result.hint = hintOfPlan(facts.board, known);
+  };
+
+  Search exact(facts, options, 1, ceiling);
   const Search::Outcome proof = exact.run();
   result.expanded = proof.expanded;
-  result.lowerBound = proof.lowerBound;
   if (proof.goal >= 0) {
     finish(SolveStatus::Optimal, exact.nodes(), proof.goal);
     result.lowerBound = result.steps;
-    result.expanded = proof.expanded;
     return result;
   }
   if (proof.exhausted) {
-    result.status = SolveStatus::Unsolvable;
+    // Nothing shorter than the known plan exists, or nothing at all.
+    if (ceiling < kUnreachable) {
+      takeKnown(SolveStatus::Optimal);
+      result.lowerBound = ceiling;
+    } else {
+      result.status = SolveStatus::Unsolvable;
+    }
     return result;
   }
-  Search greedy(facts, options, kFallbackWeight);
+  const int bound = std::min(proof.lowerBound, ceiling);
+  Search greedy(facts, options, kFallbackWeight, ceiling);
   const Search::Outcome found = greedy.run();
-  const std::uint64_t expanded = proof.expanded + found.expanded;
-  const int bound = proof.lowerBound;
-  if (found.goal >= 0) finish(SolveStatus::BestFound, greedy.nodes(), found.goal);
-  result.expanded = expanded;
+  if (found.goal >= 0) {
+    finish(SolveStatus::BestFound, greedy.nodes(), found.goal);
+  } else if (ceiling < kUnreachable) {
+    takeKnown(SolveStatus::BestFound);
+  }
+  result.expanded = proof.expanded + found.expanded;
   result.lowerBound = bound;
-  // The weighted search may still have met the optimum; a plan at the bound is proven.
+  // A plan at the proven bound is optimal, however it was found.
   if (result.hasPlan() && result.steps <= bound) result.status = SolveStatus::Optimal;
   return result;
 }

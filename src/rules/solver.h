@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct SolverOptions {
   // Asked every few thousand nodes; true stops the search as if the budget had run out. The
   // rules read no clock, so a time limit lives with the caller.
   std::function<bool()> shouldStop;
+  // A plan known to win (one route per vehicle in run order), such as the level's hint: the search
+  // then only looks for shorter ones, and proves the known plan optimal when there are none. A plan
+  // that does not win, or moves too many vehicles, is ignored.
+  std::optional<std::vector<std::vector<Cell>>> incumbent;
 };
 
 enum class SolveStatus : std::uint8_t {

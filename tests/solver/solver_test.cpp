@@ -225,6 +225,50 @@ TEST(SolverBudget, ReportsWhatItCouldProve) {
   EXPECT_FALSE(solve(board, stopped).status == SolveStatus::Optimal);
 }
 
+TEST(SolverKnownPlan, BoundsTheSearchAndIsProvenOrBeaten) {
+  const Board board =
+      sketch(kCrossing, vehicles({{Colour::Red, {Colour::Red}}, {Colour::Blue, {Colour::Blue}}}));
+  const SolverResult plain = solve(board);
+  ASSERT_EQ(plain.status, SolveStatus::Optimal);
+
+  struct Case {
+    const char* name;
+    std::vector<std::vector<Cell>> known;
+    int steps;
+  };
+  const Case cases[] = {
+      {"the optimum itself", plain.routes, 16},
+      {"a plan that crashes", {walk(at(4, 1), "RRRRRRRR"), walk(at(8, 5), "UUUUUU")}, 16},
+      {"a plan for a vehicle that is not there", {{}, {}, {at(1, 1)}}, 16},
+  };
+  for (const Case& c : cases) {
+    SolverOptions options;
+    options.incumbent = c.known;
+    const SolverResult result = solve(board, options);
+    EXPECT_EQ(result.status, SolveStatus::Optimal) << c.name;
+    EXPECT_EQ(result.steps, c.steps) << c.name;
+    EXPECT_LE(result.expanded, plain.expanded) << c.name;
+    expectWinningPlan(board, result);
+  }
+
+  // A longer known plan is beaten by the shorter one.
+  const Board ring = sketch({"......R", "1r#####", "..#...#", "..#####"}, vehicles({{Colour::Red, {}}}));
+  SolverOptions longWay;
+  longWay.incumbent = std::vector<std::vector<Cell>>{walk(at(2, 1), "RRDDRRRRUU")};
+  const SolverResult shorter = solve(ring, longWay);
+  EXPECT_EQ(shorter.status, SolveStatus::Optimal);
+  EXPECT_EQ(shorter.steps, 6);
+  expectWinningPlan(ring, shorter);
+
+  // Proving a known optimum needs no more than ruling out shorter plans, even on a tiny budget.
+  SolverOptions tiny;
+  tiny.nodeBudget = 1;
+  tiny.incumbent = plain.routes;
+  const SolverResult proven = solve(board, tiny);
+  EXPECT_TRUE(proven.hasPlan());
+  EXPECT_EQ(proven.steps, 16);
+}
+
 TEST(SolverBudget, SameBoardSamePlan) {
   const Board board =
       sketch(kCrossing, vehicles({{Colour::Red, {Colour::Red}}, {Colour::Blue, {Colour::Blue}}}));

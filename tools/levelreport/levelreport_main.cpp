@@ -101,7 +101,12 @@ int main(int argc, char** argv) {
       continue;
     }
     tools::LevelFacts f = tools::factsOf(*stored.value);
-    if (runSolver) f.solved = tools::solveWithin(stored.value->board, solverOptions, seconds);
+    if (runSolver) {
+      // The hint bounds the search: proving par only needs to rule out shorter plans.
+      rules::SolverOptions withHint = solverOptions;
+      withHint.incumbent = tools::hintRoutes(*stored.value);
+      f.solved = tools::solveWithin(stored.value->board, withHint, seconds);
+    }
     if (!summary) std::cout << tools::levelReport(*stored.value, f) << "\n";
     facts.push_back(std::move(f));
   }

@@ -7,11 +7,19 @@
 
 #include "rules/board_build.h"
 #include "rules/hint_record_format.h"
+#include "rules/hint_replay.h"
 #include "rules/level_format.h"
 
 namespace zembrio::tools {
 
 using rules::Parsed;
+
+std::optional<std::vector<std::vector<rules::Cell>>> hintRoutes(const StoredLevel& level) {
+  if (!level.hint) return std::nullopt;
+  rules::HintReplay replay = rules::replayHint(level.board, *level.hint);
+  if (!replay.legal) return std::nullopt;
+  return std::move(replay.board.routes);
+}
 
 rules::SolverResult solveWithin(const rules::Board& board, rules::SolverOptions options, double seconds,
                                 double* elapsedMs) {

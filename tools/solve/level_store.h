@@ -47,6 +47,9 @@ class LevelStore {
   std::string packedHintsProblem_;
 };
 
+// The level's hint as routes per vehicle, when it draws legally: a known plan for the solver.
+std::optional<std::vector<std::vector<rules::Cell>>> hintRoutes(const StoredLevel& level);
+
 // The solver with a time limit besides its node budget (0 seconds: none); the clock lives here,
 // in the tools, not in the rules.
 rules::SolverResult solveWithin(const rules::Board& board, rules::SolverOptions options, double seconds,

@@ -1,11 +1,13 @@
 // solve: the fewest-step plan of shipped levels or of a level file.
 //
-//   solve [--assets DIR] [--budget NODES] [--seconds S] [--moving N] [--hint] LEVELS
+//   solve [--assets DIR] [--budget NODES] [--seconds S] [--moving N] [--hint] [--ignore-hint] LEVELS
 //   solve [--level N] [options] --file PATH      a long-form level file, built as level N
 //
 // LEVELS is a list such as 12, 1-40 or 281-300,7. One line per level: its par, the solver's
 // steps and whether they are proven optimal, and the nodes searched. --hint also prints the
-// plan as a hint record. The exit status is 1 when an argument or a file is wrong.
+// plan as a hint record. A level's own hint, when it wins, bounds the search (only shorter plans
+// are looked for, which makes proving it optimal cheap); --ignore-hint searches from nothing. The
+// exit status is 1 when an argument or a file is wrong.
 
 #include <cstdio>
 #include <iostream>
@@ -26,6 +28,7 @@ struct Options {
   rules::SolverOptions solver;
   double seconds = 0;
   bool printHint = false;
+  bool useHint = true;
   std::string file;
   int fileLevel = 400;
   std::string levels;
@@ -33,7 +36,8 @@ struct Options {
 
 int usage(const std::string& problem) {
   std::cerr << "solve: " << problem << "\n"
-            << "usage: solve [--assets DIR] [--budget NODES] [--seconds S] [--moving N] [--hint] LEVELS\n"
+            << "usage: solve [--assets DIR] [--budget NODES] [--seconds S] [--moving N] [--hint] "
+               "[--ignore-hint] LEVELS\n"
             << "       solve [--level N] [options] --file PATH\n";
   return 1;
 }
@@ -48,9 +52,12 @@ bool parseNumber(const std::string& text, long long lo, long long hi, long long&
   }
 }
 
-void report(int level, int par, const rules::Board& board, const Options& options) {
+void report(int level, int par, const rules::Board& board, const Options& options,
+            std::optional<std::vector<std::vector<rules::Cell>>> known = std::nullopt) {
   double ms = 0;
-  const rules::SolverResult result = tools::solveWithin(board, options.solver, options.seconds, &ms);
+  rules::SolverOptions solverOptions = options.solver;
+  if (options.useHint) solverOptions.incumbent = std::move(known);
+  const rules::SolverResult result = tools::solveWithin(board, solverOptions, options.seconds, &ms);
   std::printf("level %3d  par %3d  ", level, par);
   if (result.hasPlan()) {
     std::printf("steps %3d  ", result.steps);
@@ -84,6 +91,8 @@ int main(int argc, char** argv) {
       options.solver.maxMovingVehicles = static_cast<int>(n);
     } else if (arg == "--hint") {
       options.printHint = true;
+    } else if (arg == "--ignore-hint") {
+      options.useHint = false;
     } else if (arg == "--file") {
       options.file = value();
     } else if (arg == "--level") {
@@ -121,7 +130,7 @@ int main(int argc, char** argv) {
       status = 1;
       continue;
     }
-    report(level, rules::levelPar(level), stored.value->board, options);
+    report(level, rules::levelPar(level), stored.value->board, options, tools::hintRoutes(*stored.value));
   }
   return status;
 }
