@@ -218,8 +218,9 @@ Mono reject(double r) {
   return layers(r, {{0.0, buzz(50), 0.7f}, {0.15, buzz(45), 0.7f}});
 }
 
+// Heard while the helicopter hangs over the island and flies off, about three seconds.
 Mono helicopter(double r) {
-  const double len = 2.2;
+  const double len = 3.0;
   Rng rng(77);
   Biquad lp(Biquad::Kind::LowPass, r, 500, 0.7);
   Phase thump, whine;
@@ -228,7 +229,7 @@ Mono helicopter(double r) {
     const double noise = lp.process(static_cast<float>(rng.bipolar())) * (0.3 + 1.6 * blade);
     const double low = std::sin(kTwoPi * thump.advance(46, r)) * blade;
     const double tone = 0.04 * std::sin(kTwoPi * whine.advance(1120 + 30 * t, r));
-    const double env = std::min(1.0, t / 0.3) * std::min(1.0, (len - t) / 0.7);
+    const double env = std::min(1.0, t / 0.3) * std::min(1.0, (len - t) / 1.0);
     return (noise * 1.2 + 0.6 * low + tone) * env;
   });
 }
