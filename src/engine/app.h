@@ -95,6 +95,8 @@ class App {
   Resources& resources() { return *resources_; }
   Stage& stage() { return *stage_; }
   Renderer& renderer() { return *renderer_; }
+  // Null when headless.
+  SDL_Window* window() const { return window_.get(); }
   Audio& audio() { return *audio_; }
   const Files& files() const { return *files_; }
   UrlOpener& urlOpener() { return *urlOpener_; }

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 namespace zembrio::engine::headless {
@@ -14,6 +15,7 @@ namespace fs = std::filesystem;
 struct Probe {
   std::vector<TouchPhase> phases;
   std::vector<int> ids;
+  std::vector<Point> points;
   std::vector<std::string> keys;
   std::vector<std::string> system;
   int frames = 0;
@@ -28,6 +30,7 @@ GameBoot probeGame(Probe& probe) {
     button->addTouchListener([&probe](const TouchEvent& e) {
       probe.phases.push_back(e.phase);
       probe.ids.push_back(e.id);
+      probe.points.push_back({e.x, e.y});
       return true;
     });
     app.stage().addKeyListener([&probe](const KeyEvent& e) {
@@ -213,6 +216,39 @@ TEST(Headless, SdlEventsBecomeTouchesKeysAndLifecycleEvents) {
   push(quit);
   app.frame();
   EXPECT_TRUE(app.quitRequested());
+}
+
+TEST(Window, MousePixelsMapThroughTheLetterboxOntoTheCanvas) {
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+  TemporaryFolder temp;
+  Settings settings;
+  settings.device = "ipad";
+  settings.dataDir = temp.path();
+  Probe probe;
+  std::string error;
+  auto app = App::create({settings, temp.path(), "Zembrio", probeGame(probe)}, error);
+  ASSERT_TRUE(app) << error;
+  EXPECT_EQ(app->virtualClock(), nullptr);
+  EXPECT_EQ(app->contentWidth(), 768);
+
+  // Wider than the canvas: bars left and right.
+  ASSERT_NE(app->window(), nullptr);
+  SDL_SetWindowSize(app->window(), 1000, 600);
+  app->frame();
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(app->renderer().sdl(), &width, &height);
+  Letterbox box = app->renderer().letterbox();
+  ASSERT_GT(box.offsetX, 0);
+  // The window point that shows the canvas point (100, 200) of the button.
+  int wx = static_cast<int>(std::lround(box.offsetX + 100 * box.scale));
+  int wy = static_cast<int>(std::lround(box.offsetY + 200 * box.scale));
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  push(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, wx, wy));
+  push(mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, wx, wy));
+  app->frame();
+  ASSERT_EQ(probe.points.size(), 2u) << "window " << width << "x" << height << ", scale " << box.scale;
+  EXPECT_NEAR(probe.points[0].x, 100, 1 / box.scale + 0.01);
+  EXPECT_NEAR(probe.points[0].y, 200, 1 / box.scale + 0.01);
 }
 
 TEST(Headless, StartAtBootThenSuspendAndResumeOncePerChange) {
