@@ -70,8 +70,14 @@ std::vector<SequenceRecord> Manifest::sequenceTable(const std::string& table) co
 }
 
 std::optional<SequenceRecord> Manifest::resolve(const std::string& table, const std::string& name) const {
-  for (SequenceRecord& r : sequenceTable(table)) {
-    if (r.name == name) return r;
+  const Table* t = findTable(table);
+  if (!t) return std::nullopt;
+  for (const std::string& sheet : t->sheets) {
+    const Entry* e = find(sheet);
+    if (!e) continue;
+    for (const Sequence& s : e->sequences) {
+      if (s.name == name) return SequenceRecord{s.name, e->id, s.start, s.count, s.time};
+    }
   }
   return std::nullopt;
 }

@@ -131,12 +131,16 @@ void hoverboard(cairo_t* cr, const std::string& dir) {
 
 void paintVehicle(const Frame& f, bool hover) {
   std::string color, dir;
-  if (!splitColorDir(f.name, color, dir) || (hover ? false : palette::named(color).r == 1 && color != "white")) {
-    // "copterright" and friends share the hoverboard frames.
-    if (!(hover && f.name.rfind("copter", 0) == 0)) {
-      f.unknown();
-      return;
-    }
+  bool known = splitColorDir(f.name, color, dir);
+  // The hoverboard's frames answer to "copter" + direction as well as "pink" + direction.
+  if (hover) {
+    known = known && (color == "pink" || color == "copter");
+  } else {
+    known = known && (color == "red" || color == "yellow" || color == "blue" || color == "green" || color == "white");
+  }
+  if (!known) {
+    f.unknown();
+    return;
   }
   cairo_t* cr = f.cr;
   cairo_save(cr);
