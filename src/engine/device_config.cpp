@@ -7,19 +7,19 @@ namespace zembrio::engine {
 namespace {
 
 constexpr std::array kPresets{
-    DevicePreset{"ipad", "iPad", 768, 1024, "Apple tablet, 768 x 1024 (the default)"},
-    DevicePreset{"ipad-retina", "iPad", 1536, 2048, "Apple tablet, 1536 x 2048"},
-    DevicePreset{"iphone3", "iPhone", 320, 480, "Apple phone, 320 x 480"},
-    DevicePreset{"iphone4", "iPhone", 640, 960, "Apple phone, 640 x 960"},
-    DevicePreset{"iphone5", "iPhone", 640, 1136, "Apple phone, 640 x 1136"},
-    DevicePreset{"iphone6", "iPhone", 750, 1334, "Apple phone, 750 x 1334"},
-    DevicePreset{"android-tablet", "Android", 1600, 2560, "Android tablet, 1600 x 2560"},
-    DevicePreset{"android-1600x2302", "Android", 1600, 2302, "Android tablet, 1600 x 2302"},
-    DevicePreset{"android-1440x2560", "Android", 1440, 2560, "Android phone, 1440 x 2560"},
-    DevicePreset{"android-1200x1600", "Android", 1200, 1600, "Android tablet, 1200 x 1600"},
-    DevicePreset{"fullhd-phone", "Android", 1080, 1920, "Android phone, 1080 x 1920"},
-    DevicePreset{"android-720x1280", "Android", 720, 1280, "Android phone, 720 x 1280"},
-    DevicePreset{"android-800x1000", "Android", 800, 1000, "Android tablet, 800 x 1000"},
+    DevicePreset{"ipad", "iPad", 768, 1024, "Apple tablet"},
+    DevicePreset{"ipad-retina", "iPad", 1536, 2048, "Apple tablet"},
+    DevicePreset{"iphone3", "iPhone", 320, 480, "Apple phone"},
+    DevicePreset{"iphone4", "iPhone", 640, 960, "Apple phone"},
+    DevicePreset{"iphone5", "iPhone", 640, 1136, "Apple phone"},
+    DevicePreset{"iphone6", "iPhone", 750, 1334, "Apple phone"},
+    DevicePreset{"android-tablet", "Android", 1600, 2560, "Android tablet"},
+    DevicePreset{"android-1600x2302", "Android", 1600, 2302, "Android tablet"},
+    DevicePreset{"android-1440x2560", "Android", 1440, 2560, "Android phone"},
+    DevicePreset{"android-1200x1600", "Android", 1200, 1600, "Android tablet"},
+    DevicePreset{"fullhd-phone", "Android", 1080, 1920, "Android phone"},
+    DevicePreset{"android-720x1280", "Android", 720, 1280, "Android phone"},
+    DevicePreset{"android-800x1000", "Android", 800, 1000, "Android tablet"},
 };
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }

@@ -76,7 +76,12 @@ std::string usageText() {
       "usage: zembrio [options]\n"
       "  --device NAME     screen to run as (default ipad), one of:\n";
   for (const DevicePreset& preset : devicePresets()) {
-    text += "                      " + std::string(preset.name) + ": " + std::string(preset.description) + "\n";
+    DisplayConfig canvas = displayConfigFor(preset.model, preset.pixelWidth, preset.pixelHeight);
+    auto size = [](int w, int h) { return std::to_string(w) + " x " + std::to_string(h); };
+    text += "      " + std::string(preset.name) + std::string(preset.name.size() < 18 ? 18 - preset.name.size() : 1, ' ') +
+            std::string(preset.description) + ", " + size(preset.pixelWidth, preset.pixelHeight) + " pixels, canvas " +
+            size(canvas.contentWidth, canvas.contentHeight) + (preset.name == kDefaultDevice ? " (default)" : "") +
+            "\n";
   }
   text +=
       "  --store STORE     apple or google (default google; Escape is the back key on google)\n"
