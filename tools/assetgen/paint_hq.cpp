@@ -89,6 +89,13 @@ void paintHqIsland(cairo_t* cr, int w, int h, std::string_view) {
   setColor(cr, pal::kGrassDark);
   cairo_fill_preserve(cr);
   strokeOutline(cr, 1.5, 0.5);
+  // Trees on the lawns the company leaves free (clear of the pad, pond and landmarks).
+  struct Spot {
+    double x, y, size;
+  };
+  const Spot trees[] = {{300, 660, 54}, {336, 704, 44}, {468, 688, 50}, {640, 700, 46}, {716, 664, 40},
+                        {64, 372, 40},  {66, 640, 46}};
+  for (const Spot& t : trees) tree(cr, t.x, t.y, t.size, (static_cast<int>(t.x) % 2 == 0) ? pal::kGrassDark : pal::kGrass);
   (void)w;
 }
 

@@ -561,16 +561,28 @@ void paintTitleSky(cairo_t* cr, int w, int h, std::string_view) {
   cairo_rectangle(cr, 0, 0, w, h);
   fillVertical(cr, hex(0x5fb6ec), hex(0xd7f0ff), 0, h);
   cairo_new_path(cr);
-  // Thin streaks of high cloud, repeating exactly every tile width.
-  setColor(cr, pal::kWhite, 0.45);
-  for (int i = 0; i < 4; ++i) {
-    const double y = 60 + i * 42;
-    const double x = std::fmod(i * 97.0, w);
+  // Soft streaks of high cloud, each drawn again one tile to the left so the wrap is clean.
+  for (int i = 0; i < 5; ++i) {
+    const double y = 40 + i * 38;
+    const double x = std::fmod(i * 97.0 + 20, w);
+    const double len = 120 - i * 14;
     for (double dx : {0.0, -static_cast<double>(w)}) {
-      roundedRectPath(cr, x + dx, y, 110 - i * 12, 8, 4);
+      ellipsePath(cr, x + dx + len / 2, y, len / 2, 5 + (i % 2) * 2);
+      setColor(cr, pal::kWhite, 0.35 + 0.05 * (i % 3));
+      cairo_fill(cr);
+      ellipsePath(cr, x + dx + len * 0.4, y - 3, len * 0.25, 4);
+      setColor(cr, pal::kWhite, 0.35);
+      cairo_fill(cr);
     }
   }
+  // A haze along the horizon where the sky meets the sea.
+  cairo_rectangle(cr, 0, h - 40, w, 40);
+  cairo_pattern_t* haze = cairo_pattern_create_linear(0, h - 40, 0, h);
+  cairo_pattern_add_color_stop_rgba(haze, 0, 1, 1, 1, 0);
+  cairo_pattern_add_color_stop_rgba(haze, 1, 1, 1, 1, 0.55);
+  cairo_set_source(cr, haze);
   cairo_fill(cr);
+  cairo_pattern_destroy(haze);
 }
 
 void paintTitleRoad(cairo_t* cr, int w, int h, std::string_view) {
