@@ -96,14 +96,13 @@ void paintArrow(const Frame& f) {
     bandStroke(cr, look, [&] { cairo_move_to(cr, c - dx * (c + e), c - dy * (c + e)); cairo_line_to(cr, c + dx * 6, c + dy * 6); },
                false);
     arrowHead(cr, look, c + dx * 24, c + dy * 24, a, 20);
-  } else if (shape.rfind("start", 0) == 0 && angleOf(shape.substr(5)) == angleOf(shape.substr(5)) &&
-             (shape == "startup" || shape == "startdown" || shape == "startleft" || shape == "startright")) {
+  } else if (shape == "startup" || shape == "startdown" || shape == "startleft" || shape == "startright") {
     // Leaves the vehicle's cell towards its first move; the vehicle covers the middle.
     double a = angleOf(shape.substr(5)), dx = std::cos(a), dy = std::sin(a);
     bandStroke(cr, look, [&] { cairo_move_to(cr, c, c); cairo_line_to(cr, c + dx * (c + e), c + dy * (c + e)); }, false);
     fillCircle(cr, c, c, kBand + 4, look.edge);
     fillCircle(cr, c, c, kBand + 2, look.fill);
-    arrowHead(cr, look, c + dx * (c - 1), c + dy * (c - 1), a, 14);
+    arrowHead(cr, look, c + dx * (c - 5), c + dy * (c - 5), a, 13);
   } else {
     f.unknown();
   }
