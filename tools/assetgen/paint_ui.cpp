@@ -799,6 +799,11 @@ ButtonFace toolButton(cairo_t* cr, int w, int h, Rgb face) {
   return {w / 2.0, (h - 6) / 2.0, std::min(w, h) * 0.45};
 }
 
+void paintLevelButton(cairo_t* cr, int w, int h, std::string_view) {
+  // A plain level button in the square style of the credits icons, left blank for a number.
+  squareButton(cr, w, h, hex(0x3a8ee0), false);
+}
+
 void paintResetButton(cairo_t* cr, int w, int h, std::string_view) {
   iconRetry(cr, toolButton(cr, w, h, hex(0xe04a3d)));
 }
@@ -929,6 +934,7 @@ constexpr UiPainter kPainters[] = {
     {"ui.expert_window", paintExpertWindow},
     {"ui.crown", paintCrown},
     {"ui.reset_button", paintResetButton},
+    {"ui.level_button", paintLevelButton},
     {"ui.share_level_button", paintShareLevelButton},
     {"ui.save_button", paintSaveButton},
     {"ui.credits_bg", paintCreditsBg},
