@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "level_store.h"
 #include "rules/solver.h"
@@ -16,8 +17,8 @@ using namespace zembrio::rules;
 using testing::sketch;
 using testing::SketchOptions;
 
-// Two loaded trucks whose straight ways meet on the crossing; a white truck with three crates to
-// order among three houses.
+// Two loaded trucks whose straight ways meet on the crossing; a truck whose bridge another truck's
+// button must open in time.
 Board fixture(int which) {
   SketchOptions o;
   if (which == 0) {
@@ -26,8 +27,8 @@ Board fixture(int which) {
                    "....#......", "....2......"},
                   o);
   }
-  o.vehicles = {{Colour::White, {}}, {Colour::Red, {}}};
-  return sketch({"", "..#####....", "..#.G.#.RB.", "1#r#b#g####", "..#...#.#..", "..#####.#..", "........2.."}, o);
+  o.vehicles = {{Colour::Red, {Colour::Red}}, {Colour::Yellow, {}}};
+  return sketch({"....R......", "1##c#......", "...........", "2u........."}, o);
 }
 
 void BM_SolveFixture(benchmark::State& state) {
@@ -43,16 +44,28 @@ void BM_SolveFixture(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveFixture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Every shipped level, solved from nothing (range 0) or with its hint as the known plan to beat
+// (range 1), as the level generator and the level report prove pars.
 void BM_SolveShippedLevels(benchmark::State& state) {
-  const auto store = zembrio::tools::LevelStore::open(std::filesystem::path(ZEMBRIO_SOURCE_DIR) / "assets");
+  const bool withHints = state.range(0) == 1;
+  // ZEMBRIO_ASSETS points the benchmark at another assets folder, such as a generator's output.
+  const char* assets = std::getenv("ZEMBRIO_ASSETS");
+  const auto store = zembrio::tools::LevelStore::open(
+      assets != nullptr ? std::filesystem::path(assets)
+                        : std::filesystem::path(ZEMBRIO_SOURCE_DIR) / "assets");
   if (!store) {
     state.SkipWithError(store.error.c_str());
     return;
   }
   std::vector<Board> boards;
+  std::vector<SolverOptions> options;
   for (int level = 1; level <= kLevelCount; ++level) {
     if (!store.value->exists(level)) continue;
-    if (auto stored = store.value->load(level)) boards.push_back(std::move(stored.value->board));
+    auto stored = store.value->load(level);
+    if (!stored) continue;
+    options.emplace_back();
+    if (withHints) options.back().incumbent = zembrio::tools::hintRoutes(*stored.value);
+    boards.push_back(std::move(stored.value->board));
   }
   if (boards.empty()) {
     state.SkipWithError("no shipped levels in assets/ yet");
@@ -63,10 +76,11 @@ void BM_SolveShippedLevels(benchmark::State& state) {
   for (auto _ : state) {
     ms.clear();
     proven = 0;
-    for (const Board& board : boards) {
+    for (std::size_t i = 0; i < boards.size(); ++i) {
       const auto started = std::chrono::steady_clock::now();
-      const SolverResult result = solve(board);
-      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+      const SolverResult result = solve(boards[i], options[i]);
+      ms.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
       proven += result.status == SolveStatus::Optimal ? 1 : 0;
     }
   }
@@ -76,7 +90,7 @@ void BM_SolveShippedLevels(benchmark::State& state) {
   state.counters["median_ms"] = ms[ms.size() / 2];
   state.counters["worst_ms"] = ms.back();
 }
-BENCHMARK(BM_SolveShippedLevels)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SolveShippedLevels)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -25,8 +25,8 @@ struct SolverOptions {
   // At most this many vehicles move; the rest stop at once (hints store three).
   int maxMovingVehicles = kHintVehicles;
   // Nodes expanded by the exact search before it gives up proving; the fallback search gets
-  // as many again.
-  std::uint64_t nodeBudget = 2'000'000;
+  // as many again. Memory grows with it, about 350 bytes a node at most.
+  std::uint64_t nodeBudget = 500'000;
   // Asked every few thousand nodes; true stops the search as if the budget had run out. The
   // rules read no clock, so a time limit lives with the caller.
   std::function<bool()> shouldStop;
