@@ -195,6 +195,26 @@ TEST(MenuCities, ShowAWindowWhereEachOfTheirLevelsLightsUp) {
   }
 }
 
+TEST(HeadquartersIsland, TheFiveTrucksParkAndTheRedOneDrivesInOnTarmac) {
+  // Trucks park 200 left of the middle in rows 66 apart around 8 above the middle; the red
+  // one drives in from the right edge along the middle row.
+  const Picture& island = picture("hqIsland");
+  const int w = island.width();
+  const int y0 = island.height() / 2 - 8;
+  auto isTarmac = [](const Pixel& p) {
+    return p.a == 255 && std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) < 24 && p.r < 140;
+  };
+  for (int row = -2; row <= 2; ++row) {
+    for (int dx = -30; dx <= 30; dx += 10) {
+      EXPECT_TRUE(isTarmac(island.at(w / 2 - 200 + dx, y0 + row * 66 + 12)))
+          << "bay " << row << " at " << dx;
+    }
+  }
+  for (int x = w / 2 - 140; x < w - 70; x += 7) {
+    EXPECT_TRUE(isTarmac(island.at(x, y0 - 14))) << "road at x " << x;
+  }
+}
+
 TEST(RepeatingStrips, WrapAroundWithoutASeam) {
   for (const char* id : {"titleroad", "titlesky", "oceanup", "oceandown"}) {
     const Picture& p = picture(id);
