@@ -15,17 +15,19 @@ namespace {
 // Three trucks with long routes, a button that opens a bridge, crates and houses, so
 // every part of a tick is exercised.
 Board threeVehicleLevel() {
-  Board board = sketch({
-      "...........",
-      ".R...B...G.",
-      ".#########.",
-      ".#...c...#.",
-      ".#...#...#.",
-      ".r#u######.",
-      ".#...#...#.",
-      ".#...b...g.",
-      ".1...2...3.",
-  }, {.vehicles = {{Colour::Red}, {Colour::Blue}, {Colour::Green}}});
+  Board board = sketch(
+      {
+          "...........",
+          ".R...B...G.",
+          ".#########.",
+          ".#...c...#.",
+          ".#...#...#.",
+          ".r#u######.",
+          ".#...#...#.",
+          ".#...b...g.",
+          ".1...2...3.",
+      },
+      {.vehicles = {{Colour::Red}, {Colour::Blue}, {Colour::Green}}});
   auto draw = [&](Cell start, std::string_view moves) {
     const int v = vehicleAt(board, start);
     for (Cell c : walk(start, moves)) appendRouteLine(board, v, c);

@@ -7,15 +7,24 @@ namespace zembrio::rules {
 
 std::string_view actionFaultName(ActionFault fault) {
   switch (fault) {
-    case ActionFault::None: return "allowed";
-    case ActionFault::WrongPhase: return "not now";
-    case ActionFault::NoSuchVehicle: return "no such vehicle";
-    case ActionFault::NotAdjacent: return "not next to the route end";
-    case ActionFault::NotEnterable: return "not enterable by this vehicle";
-    case ActionFault::SideClosed: return "side closed";
-    case ActionFault::EmptyRoute: return "route is empty";
-    case ActionFault::NotAMarker: return "no drop point allowed here";
-    case ActionFault::NoDropPoint: return "no player drop point here";
+    case ActionFault::None:
+      return "allowed";
+    case ActionFault::WrongPhase:
+      return "not now";
+    case ActionFault::NoSuchVehicle:
+      return "no such vehicle";
+    case ActionFault::NotAdjacent:
+      return "not next to the route end";
+    case ActionFault::NotEnterable:
+      return "not enterable by this vehicle";
+    case ActionFault::SideClosed:
+      return "side closed";
+    case ActionFault::EmptyRoute:
+      return "route is empty";
+    case ActionFault::NotAMarker:
+      return "no drop point allowed here";
+    case ActionFault::NoDropPoint:
+      return "no player drop point here";
   }
   return "?";
 }
@@ -48,8 +57,10 @@ ActionFault checkAction(const LevelState& state, const Action& action) {
       return isCell(action.cell) && board.tile(action.cell).dropPoint.kind == DropPointKind::Player
                  ? ActionFault::None
                  : ActionFault::NoDropPoint;
-    case ActionKind::Play: return drawing ? ActionFault::None : ActionFault::WrongPhase;
-    case ActionKind::Stop: return drawing ? ActionFault::WrongPhase : ActionFault::None;
+    case ActionKind::Play:
+      return drawing ? ActionFault::None : ActionFault::WrongPhase;
+    case ActionKind::Stop:
+      return drawing ? ActionFault::WrongPhase : ActionFault::None;
   }
   return ActionFault::WrongPhase;
 }
@@ -59,11 +70,21 @@ ActionFault applyAction(LevelState& state, const Action& action) {
   if (fault != ActionFault::None) return fault;
   Board& board = state.board;
   switch (action.kind) {
-    case ActionKind::AppendCell: appendRouteLine(board, action.vehicle, action.cell); break;
-    case ActionKind::RemoveLine: removeLastRouteLine(board, action.vehicle); break;
-    case ActionKind::EraseRoute: eraseRoute(board, action.vehicle); break;
-    case ActionKind::PlaceDropPoint: board.tile(action.cell).dropPoint = {DropPointKind::Player, Colour::White}; break;
-    case ActionKind::RemoveDropPoint: board.tile(action.cell).dropPoint = {}; break;
+    case ActionKind::AppendCell:
+      appendRouteLine(board, action.vehicle, action.cell);
+      break;
+    case ActionKind::RemoveLine:
+      removeLastRouteLine(board, action.vehicle);
+      break;
+    case ActionKind::EraseRoute:
+      eraseRoute(board, action.vehicle);
+      break;
+    case ActionKind::PlaceDropPoint:
+      board.tile(action.cell).dropPoint = {DropPointKind::Player, Colour::White};
+      break;
+    case ActionKind::RemoveDropPoint:
+      board.tile(action.cell).dropPoint = {};
+      break;
     case ActionKind::Play:
       state.run = startRun(board);
       state.phase = Phase::Running;

@@ -38,14 +38,14 @@ struct LevelState {
 
 enum class ActionFault : std::uint8_t {
   None,
-  WrongPhase,      // drawing during a run, play during a run, stop with no run
+  WrongPhase,  // drawing during a run, play during a run, stop with no run
   NoSuchVehicle,
-  NotAdjacent,     // not a 4-neighbour of the route end
-  NotEnterable,    // a truck off the road
-  SideClosed,      // a facing side is closed or already used
+  NotAdjacent,   // not a 4-neighbour of the route end
+  NotEnterable,  // a truck off the road
+  SideClosed,    // a facing side is closed or already used
   EmptyRoute,
-  NotAMarker,      // not a free road crossing on a level that allows drop points
-  NoDropPoint,     // no player drop point on that cell
+  NotAMarker,   // not a free road crossing on a level that allows drop points
+  NoDropPoint,  // no player drop point on that cell
 };
 
 std::string_view actionFaultName(ActionFault fault);

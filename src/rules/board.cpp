@@ -5,7 +5,8 @@
 namespace zembrio::rules {
 
 int addVehicle(Board& board, const Vehicle& vehicle) {
-  if (board.vehicleCount() >= kMaxVehicles || !isCell(vehicle.start) || vehicleAt(board, vehicle.start) >= 0) {
+  if (board.vehicleCount() >= kMaxVehicles || !isCell(vehicle.start) ||
+      vehicleAt(board, vehicle.start) >= 0) {
     return -1;
   }
   auto at = std::find_if(board.vehicles.begin(), board.vehicles.end(),

@@ -28,7 +28,8 @@ bool readKey(Builder& b, int cell, const Tile& t, const std::string& what, const
              const std::string& status, const char* on, const char* off, KeyColour& key, bool& isOn) {
   if (colour.empty()) return true;
   const auto parsed = parseKeyColour(colour);
-  if (!parsed || *parsed == KeyColour::None) return b.fail(cell, "unknown " + what + " colour \"" + colour + "\"");
+  if (!parsed || *parsed == KeyColour::None)
+    return b.fail(cell, "unknown " + what + " colour \"" + colour + "\"");
   if (status != on && status != off) {
     return b.fail(cell, what + " status \"" + status + "\" is neither " + on + " nor " + off);
   }
@@ -76,7 +77,8 @@ bool readVehicle(Builder& b, int cell, const LongVehicle& entry, Board& board) {
   Vehicle v;
   v.start = static_cast<Cell>(cell);
   const auto colour = parseVehicleColour(entry.color);
-  if (!colour || *colour == Colour::None) return b.fail(cell, "unknown vehicle colour \"" + entry.color + "\"");
+  if (!colour || *colour == Colour::None)
+    return b.fail(cell, "unknown vehicle colour \"" + entry.color + "\"");
   v.colour = *colour;
   const auto facing = parseDirection(entry.direction);
   if (!facing || *facing == Direction::None) {
@@ -87,7 +89,8 @@ bool readVehicle(Builder& b, int cell, const LongVehicle& entry, Board& board) {
   for (int s = 0; s < 3; ++s) {
     if (slots[s]->empty()) continue;
     const auto crate = houseOrCrateColour(*slots[s]);
-    if (!crate) return b.fail(cell, "unknown crate colour \"" + *slots[s] + "\" in slot " + std::to_string(s + 1));
+    if (!crate)
+      return b.fail(cell, "unknown crate colour \"" + *slots[s] + "\" in slot " + std::to_string(s + 1));
     v.cargo[s] = *crate;
   }
   if (addVehicle(board, v) < 0) {
@@ -119,7 +122,8 @@ Parsed<Board> buildBoard(const LongLevelRecord& record, int levelNumber, std::st
     return Parsed<Board>::fail(b.error);
   }
   for (int c = 1; c <= kCellCount && !record.tiles.empty(); ++c) {
-    if (!readTile(b, c, record.tiles[c - 1], board.tile(static_cast<Cell>(c)))) return Parsed<Board>::fail(b.error);
+    if (!readTile(b, c, record.tiles[c - 1], board.tile(static_cast<Cell>(c))))
+      return Parsed<Board>::fail(b.error);
   }
   for (int c = 1; c <= kCellCount && !record.cargo.empty(); ++c) {
     const std::string& name = record.cargo[c - 1];
@@ -148,8 +152,10 @@ Parsed<Board> buildBoard(const ShortLevelRecord& record, int levelNumber, std::s
   // Every entry of the short form's `cars` is a vehicle; the long form marks one by its facing.
   for (const auto& [cell, car] : record.cars) {
     Builder b{source, {}};
-    if (!isCell(cell)) b.fail(0, "vehicle on cell " + std::to_string(cell));
-    else if (car.d.empty()) b.fail(cell, "vehicle without a direction");
+    if (!isCell(cell))
+      b.fail(0, "vehicle on cell " + std::to_string(cell));
+    else if (car.d.empty())
+      b.fail(cell, "vehicle without a direction");
     if (!b.error.empty()) return Parsed<Board>::fail(b.error);
   }
   return buildBoard(toLongForm(record), levelNumber, source);

@@ -78,8 +78,11 @@ DrawDecision decideDraw(const Board& board, int vehicle, Cell target) {
 
 void applyDraw(Board& board, int vehicle, const DrawDecision& decision) {
   switch (decision.kind) {
-    case DrawKind::Nothing: break;
-    case DrawKind::BackOne: removeLastRouteLine(board, vehicle); break;
+    case DrawKind::Nothing:
+      break;
+    case DrawKind::BackOne:
+      removeLastRouteLine(board, vehicle);
+      break;
     case DrawKind::BackTwo:
       removeLastRouteLine(board, vehicle);
       removeLastRouteLine(board, vehicle);
@@ -88,7 +91,9 @@ void applyDraw(Board& board, int vehicle, const DrawDecision& decision) {
       appendRouteLine(board, vehicle, decision.middle);
       appendRouteLine(board, vehicle, decision.target);
       break;
-    case DrawKind::Step: appendRouteLine(board, vehicle, decision.target); break;
+    case DrawKind::Step:
+      appendRouteLine(board, vehicle, decision.target);
+      break;
   }
 }
 

@@ -11,7 +11,8 @@ HintReplay replayHint(const Board& board, const HintRecord& hint) {
   auto fault = [&](int slot, int index, const std::string& what) {
     if (!replay.legal) return;
     replay.legal = false;
-    replay.problem = "vehicle " + std::to_string(slot + 1) + " (cell " + std::to_string(hint.hintCarId[slot]) + ")";
+    replay.problem =
+        "vehicle " + std::to_string(slot + 1) + " (cell " + std::to_string(hint.hintCarId[slot]) + ")";
     if (index >= 0) replay.problem += ", line " + std::to_string(index + 1);
     replay.problem += ": " + what;
   };
@@ -41,7 +42,8 @@ HintReplay replayHint(const Board& board, const HintRecord& hint) {
       const Cell end = routeEnd(b, vehicle);
       if (decideDraw(b, vehicle, cell).kind != DrawKind::Step) {
         fault(slot, i,
-              "cell " + std::to_string(cell) + " is not a step the drawing takes from cell " + std::to_string(end));
+              "cell " + std::to_string(cell) + " is not a step the drawing takes from cell " +
+                  std::to_string(end));
       }
       if (!appendRouteLine(b, vehicle, cell)) fault(slot, i, "cell " + std::to_string(cell) + " is not road");
     }

@@ -9,12 +9,18 @@ namespace zembrio::rules {
 
 std::string_view planFaultName(PlanFault fault) {
   switch (fault) {
-    case PlanFault::None: return "legal";
-    case PlanFault::TooManyRoutes: return "more routes than vehicles";
-    case PlanFault::NotNeighbour: return "step to a cell that is not a neighbour";
-    case PlanFault::NotEnterable: return "truck off the road";
-    case PlanFault::SideClosed: return "side closed";
-    case PlanFault::BoundaryReused: return "boundary crossed twice";
+    case PlanFault::None:
+      return "legal";
+    case PlanFault::TooManyRoutes:
+      return "more routes than vehicles";
+    case PlanFault::NotNeighbour:
+      return "step to a cell that is not a neighbour";
+    case PlanFault::NotEnterable:
+      return "truck off the road";
+    case PlanFault::SideClosed:
+      return "side closed";
+    case PlanFault::BoundaryReused:
+      return "boundary crossed twice";
   }
   return "?";
 }
@@ -71,8 +77,10 @@ PlanCheck drawPlan(Board& board, std::span<const std::vector<Cell>> routes, std:
       if (decision.kind != DrawKind::Step) {
         const Cell from = routeEnd(board, v);
         PlanFault fault = PlanFault::SideClosed;
-        if (!isCell(to) || stepDirection(from, to) == Direction::None) fault = PlanFault::NotNeighbour;
-        else if (!mayEnter(board, v, to)) fault = PlanFault::NotEnterable;
+        if (!isCell(to) || stepDirection(from, to) == Direction::None)
+          fault = PlanFault::NotNeighbour;
+        else if (!mayEnter(board, v, to))
+          fault = PlanFault::NotEnterable;
         return {fault, v, i};
       }
       applyDraw(board, v, decision);

@@ -5,20 +5,29 @@ namespace {
 
 Direction directionFromCells(Cell from, Cell to) {
   switch (static_cast<int>(to) - static_cast<int>(from)) {
-    case -1: return Direction::Left;
-    case 1: return Direction::Right;
-    case kGridWidth: return Direction::Down;
-    default: return Direction::Up;
+    case -1:
+      return Direction::Left;
+    case 1:
+      return Direction::Right;
+    case kGridWidth:
+      return Direction::Down;
+    default:
+      return Direction::Up;
   }
 }
 
 Shape directionShape(Direction d) {
   switch (d) {
-    case Direction::Up: return Shape::Up;
-    case Direction::Down: return Shape::Down;
-    case Direction::Left: return Shape::Left;
-    case Direction::Right: return Shape::Right;
-    case Direction::None: break;
+    case Direction::Up:
+      return Shape::Up;
+    case Direction::Down:
+      return Shape::Down;
+    case Direction::Left:
+      return Shape::Left;
+    case Direction::Right:
+      return Shape::Right;
+    case Direction::None:
+      break;
   }
   return Shape::None;
 }
@@ -100,13 +109,26 @@ bool removeLastRouteLine(Board& board, int vehicle) {
     const Shape bent = bendShape(previous, lineDirection(board, vehicle, index));
     Direction out = Direction::None;  // the previous cell's side toward this one
     switch (bent) {
-      case Shape::Horizontal: out = previous; break;
-      case Shape::Vertical: out = previous; break;
-      case Shape::Corner1: out = previous == Direction::Up ? Direction::Right : Direction::Down; break;
-      case Shape::Corner2: out = previous == Direction::Up ? Direction::Left : Direction::Down; break;
-      case Shape::Corner3: out = previous == Direction::Down ? Direction::Left : Direction::Up; break;
-      case Shape::Corner4: out = previous == Direction::Down ? Direction::Right : Direction::Up; break;
-      default: break;
+      case Shape::Horizontal:
+        out = previous;
+        break;
+      case Shape::Vertical:
+        out = previous;
+        break;
+      case Shape::Corner1:
+        out = previous == Direction::Up ? Direction::Right : Direction::Down;
+        break;
+      case Shape::Corner2:
+        out = previous == Direction::Up ? Direction::Left : Direction::Down;
+        break;
+      case Shape::Corner3:
+        out = previous == Direction::Down ? Direction::Left : Direction::Up;
+        break;
+      case Shape::Corner4:
+        out = previous == Direction::Down ? Direction::Right : Direction::Up;
+        break;
+      default:
+        break;
     }
     const SideMask hereSide = sideOf(opposite(out));
     const SideMask previousSide = sideOf(out);

@@ -27,12 +27,12 @@ enum class RunOutcome : std::uint8_t { Undecided, Failed, Won };  // `levelCompl
 enum class FailReason : std::uint8_t { None, Collision, WrongDelivery, ClosedBridge, Undelivered };
 
 struct VehicleRun {
-  Cell cell = kNoCell;                 // where it is now (`id`)
-  std::uint16_t nextLine = 0;          // index of the next route line to take (0-based)
-  Cell previous = kNoCell;             // the cell it left on its latest move
+  Cell cell = kNoCell;         // where it is now (`id`)
+  std::uint16_t nextLine = 0;  // index of the next route line to take (0-based)
+  Cell previous = kNoCell;     // the cell it left on its latest move
   bool moving = false;
-  bool hasFailed = false;              // refused at a house
-  std::array<Colour, 3> cargo{};       // [2] is the top slot
+  bool hasFailed = false;         // refused at a house
+  std::array<Colour, 3> cargo{};  // [2] is the top slot
   bool operator==(const VehicleRun&) const = default;
 };
 
@@ -48,26 +48,26 @@ struct RunState {
   std::uint16_t ticks = 0;  // ticks run so far
   RunOutcome levelComplete = RunOutcome::Undecided;
   FailReason failReason = FailReason::None;
-  Cell failId = kNoCell;        // the house that refused a crate
-  Cell crashCell = kNoCell;     // where the last colliding pair met
-  std::int8_t crashA = -1;      // the last colliding pair, in run order
+  Cell failId = kNoCell;     // the house that refused a crate
+  Cell crashCell = kNoCell;  // where the last colliding pair met
+  std::int8_t crashA = -1;   // the last colliding pair, in run order
   std::int8_t crashB = -1;
-  bool finished = false;        // judged: nothing moved in the last tick
+  bool finished = false;  // judged: nothing moved in the last tick
   bool operator==(const RunState&) const = default;
 };
 
 enum class RunEventKind : std::uint8_t {
-  Move,            // vehicle took a line to `cell`
-  Stop,            // vehicle stopped at the end of its route; `slot` 1 when it had lines
-  Unload,          // crate `colour` left on a player drop point at `cell`
-  Deliver,         // crate `colour` delivered into the house at `cell`
-  Refused,         // the house at `cell` refused the vehicle: the run fails
-  ButtonPressed,   // button at `cell`
-  BridgeCrash,     // vehicle met a closed bridge at `cell`
-  Collision,       // `vehicle` and `other` on one `cell`: the run fails (last pair only)
-  CloseShave,      // `vehicle` on a crossing that `other` has just left
-  PickUp,          // crate `colour` from `cell` into `slot` (1..3)
-  PickUpRefused,   // vehicle full: the crate stays
+  Move,           // vehicle took a line to `cell`
+  Stop,           // vehicle stopped at the end of its route; `slot` 1 when it had lines
+  Unload,         // crate `colour` left on a player drop point at `cell`
+  Deliver,        // crate `colour` delivered into the house at `cell`
+  Refused,        // the house at `cell` refused the vehicle: the run fails
+  ButtonPressed,  // button at `cell`
+  BridgeCrash,    // vehicle met a closed bridge at `cell`
+  Collision,      // `vehicle` and `other` on one `cell`: the run fails (last pair only)
+  CloseShave,     // `vehicle` on a crossing that `other` has just left
+  PickUp,         // crate `colour` from `cell` into `slot` (1..3)
+  PickUpRefused,  // vehicle full: the crate stays
 };
 
 struct RunEvent {

@@ -6,11 +6,12 @@
 namespace zembrio::rules {
 namespace {
 
-constexpr std::array<std::string_view, 7> kColourNames = {"", "red", "green", "blue", "yellow", "white", "pink"};
+constexpr std::array<std::string_view, 7> kColourNames = {"",       "red",   "green", "blue",
+                                                          "yellow", "white", "pink"};
 constexpr std::array<std::string_view, 5> kKeyColourNames = {"", "violet", "pink", "orange", "cream"};
 constexpr std::array<std::string_view, 16> kShapeNames = {
-    "",        "horizontal", "vertical",   "cross",      "corner1",     "corner2", "corner3", "corner4",
-    "tripleup", "tripledown", "tripleleft", "tripleright", "up", "down", "left", "right"};
+    "",         "horizontal", "vertical",   "cross",       "corner1", "corner2", "corner3", "corner4",
+    "tripleup", "tripledown", "tripleleft", "tripleright", "up",      "down",    "left",    "right"};
 constexpr std::array<std::string_view, 5> kDirectionNames = {"", "up", "down", "left", "right"};
 constexpr std::array<std::string_view, 5> kMaterialNames = {"grass", "grass2", "road", "water", "house"};
 
@@ -34,7 +35,9 @@ std::optional<Colour> parseColour(std::string_view name) { return find<Colour>(k
 std::optional<Colour> parseVehicleColour(std::string_view name) {
   return name == "black" ? std::optional(Colour::White) : parseColour(name);
 }
-std::optional<KeyColour> parseKeyColour(std::string_view name) { return find<KeyColour>(kKeyColourNames, name); }
+std::optional<KeyColour> parseKeyColour(std::string_view name) {
+  return find<KeyColour>(kKeyColourNames, name);
+}
 std::optional<Shape> parseShape(std::string_view name) { return find<Shape>(kShapeNames, name); }
 std::optional<Direction> parseDirection(std::string_view name) {
   return find<Direction>(kDirectionNames, name);

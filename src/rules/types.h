@@ -53,22 +53,32 @@ enum class Material : std::uint8_t { Grass = 0, Grass2, Road, Water, House };
 
 constexpr SideMask sideOf(Direction d) {
   switch (d) {
-    case Direction::Up: return kSideUp;
-    case Direction::Down: return kSideDown;
-    case Direction::Left: return kSideLeft;
-    case Direction::Right: return kSideRight;
-    case Direction::None: break;
+    case Direction::Up:
+      return kSideUp;
+    case Direction::Down:
+      return kSideDown;
+    case Direction::Left:
+      return kSideLeft;
+    case Direction::Right:
+      return kSideRight;
+    case Direction::None:
+      break;
   }
   return 0;
 }
 
 constexpr Direction opposite(Direction d) {
   switch (d) {
-    case Direction::Up: return Direction::Down;
-    case Direction::Down: return Direction::Up;
-    case Direction::Left: return Direction::Right;
-    case Direction::Right: return Direction::Left;
-    case Direction::None: break;
+    case Direction::Up:
+      return Direction::Down;
+    case Direction::Down:
+      return Direction::Up;
+    case Direction::Left:
+      return Direction::Right;
+    case Direction::Right:
+      return Direction::Left;
+    case Direction::None:
+      break;
   }
   return Direction::None;
 }
@@ -76,22 +86,38 @@ constexpr Direction opposite(Direction d) {
 // The sides a road of this shape opens.
 constexpr SideMask sidesOf(Shape s) {
   switch (s) {
-    case Shape::Horizontal: return kSideLeft | kSideRight;
-    case Shape::Vertical: return kSideUp | kSideDown;
-    case Shape::Cross: return kAllSides;
-    case Shape::Corner1: return kSideDown | kSideRight;
-    case Shape::Corner2: return kSideDown | kSideLeft;
-    case Shape::Corner3: return kSideUp | kSideLeft;
-    case Shape::Corner4: return kSideUp | kSideRight;
-    case Shape::TripleUp: return kSideUp | kSideLeft | kSideRight;
-    case Shape::TripleDown: return kSideDown | kSideLeft | kSideRight;
-    case Shape::TripleLeft: return kSideUp | kSideDown | kSideLeft;
-    case Shape::TripleRight: return kSideUp | kSideDown | kSideRight;
-    case Shape::Up: return kSideUp;
-    case Shape::Down: return kSideDown;
-    case Shape::Left: return kSideLeft;
-    case Shape::Right: return kSideRight;
-    case Shape::None: break;
+    case Shape::Horizontal:
+      return kSideLeft | kSideRight;
+    case Shape::Vertical:
+      return kSideUp | kSideDown;
+    case Shape::Cross:
+      return kAllSides;
+    case Shape::Corner1:
+      return kSideDown | kSideRight;
+    case Shape::Corner2:
+      return kSideDown | kSideLeft;
+    case Shape::Corner3:
+      return kSideUp | kSideLeft;
+    case Shape::Corner4:
+      return kSideUp | kSideRight;
+    case Shape::TripleUp:
+      return kSideUp | kSideLeft | kSideRight;
+    case Shape::TripleDown:
+      return kSideDown | kSideLeft | kSideRight;
+    case Shape::TripleLeft:
+      return kSideUp | kSideDown | kSideLeft;
+    case Shape::TripleRight:
+      return kSideUp | kSideDown | kSideRight;
+    case Shape::Up:
+      return kSideUp;
+    case Shape::Down:
+      return kSideDown;
+    case Shape::Left:
+      return kSideLeft;
+    case Shape::Right:
+      return kSideRight;
+    case Shape::None:
+      break;
   }
   return 0;
 }
@@ -99,11 +125,16 @@ constexpr SideMask sidesOf(Shape s) {
 // The neighbour of a cell in a direction, or kNoCell off the board.
 constexpr Cell neighbour(Cell c, Direction d) {
   switch (d) {
-    case Direction::Up: return c > kGridWidth ? static_cast<Cell>(c - kGridWidth) : kNoCell;
-    case Direction::Down: return c + kGridWidth <= kCellCount ? static_cast<Cell>(c + kGridWidth) : kNoCell;
-    case Direction::Left: return cellColumn(c) > 1 ? static_cast<Cell>(c - 1) : kNoCell;
-    case Direction::Right: return cellColumn(c) < kGridWidth ? static_cast<Cell>(c + 1) : kNoCell;
-    case Direction::None: break;
+    case Direction::Up:
+      return c > kGridWidth ? static_cast<Cell>(c - kGridWidth) : kNoCell;
+    case Direction::Down:
+      return c + kGridWidth <= kCellCount ? static_cast<Cell>(c + kGridWidth) : kNoCell;
+    case Direction::Left:
+      return cellColumn(c) > 1 ? static_cast<Cell>(c - 1) : kNoCell;
+    case Direction::Right:
+      return cellColumn(c) < kGridWidth ? static_cast<Cell>(c + 1) : kNoCell;
+    case Direction::None:
+      break;
   }
   return kNoCell;
 }
@@ -116,7 +147,8 @@ constexpr Direction stepDirection(Cell from, Cell to) {
   return Direction::None;
 }
 
-inline constexpr Direction kDirections[4] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
+inline constexpr Direction kDirections[4] = {Direction::Up, Direction::Down, Direction::Left,
+                                             Direction::Right};
 
 // Names as the level files and frame sequences spell them.
 std::string_view colourName(Colour c);

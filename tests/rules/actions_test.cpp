@@ -1,8 +1,9 @@
 // Player actions as data: each is tested without changing anything, then applied.
 
+#include "rules/actions.h"
+
 #include <gtest/gtest.h>
 
-#include "rules/actions.h"
 #include "rules/routes.h"
 #include "sketch.h"
 
@@ -14,14 +15,16 @@ namespace {
 // Crossings at (3, 4) (free), (3, 6) (a crate on it) and (5, 4) (a truck starts there).
 LevelState level(int allowance) {
   LevelState state;
-  state.board = sketch({
-      "...........",
-      "...#.#.....",
-      ".1###b#....",
-      "...#.#.....",
-      "..#2#......",
-      "...#.......",
-  }, {.vehicles = {{Colour::Red}, {Colour::Blue}}, .maxPlayerDropPoints = allowance});
+  state.board = sketch(
+      {
+          "...........",
+          "...#.#.....",
+          ".1###b#....",
+          "...#.#.....",
+          "..#2#......",
+          "...#.......",
+      },
+      {.vehicles = {{Colour::Red}, {Colour::Blue}}, .maxPlayerDropPoints = allowance});
   return state;
 }
 
@@ -45,7 +48,9 @@ TEST(PlayerActions, CheckingChangesNothingApplyingDoesWhatWasChecked) {
       {"drop point on a crate", 1, {ActionKind::PlaceDropPoint, -1, at(3, 6)}, ActionFault::NotAMarker},
       {"drop point on a start cell", 1, {ActionKind::PlaceDropPoint, -1, at(5, 4)}, ActionFault::NotAMarker},
       {"drop point off a crossing", 1, {ActionKind::PlaceDropPoint, -1, at(3, 3)}, ActionFault::NotAMarker},
-      {"remove a drop point that is not there", 1, {ActionKind::RemoveDropPoint, -1, at(3, 4)},
+      {"remove a drop point that is not there",
+       1,
+       {ActionKind::RemoveDropPoint, -1, at(3, 4)},
        ActionFault::NoDropPoint},
       {"play", 0, {ActionKind::Play}, ActionFault::None},
       {"stop with no run", 0, {ActionKind::Stop}, ActionFault::WrongPhase},
@@ -64,10 +69,12 @@ TEST(PlayerActions, CheckingChangesNothingApplyingDoesWhatWasChecked) {
 TEST(PlayerActions, DrawingWaitsForTheRunAndDropPointsComeAndGo) {
   LevelState state = level(1);
   const Board loaded = state.board;
-  for (Cell c : walk(at(3, 2), "RRU")) ASSERT_EQ(applyAction(state, {ActionKind::AppendCell, 0, c}), ActionFault::None);
+  for (Cell c : walk(at(3, 2), "RRU"))
+    ASSERT_EQ(applyAction(state, {ActionKind::AppendCell, 0, c}), ActionFault::None);
   // The red route turns up on the crossing, spending its left and top sides; the blue
   // truck may still come up into it from below.
-  for (Cell c : walk(at(5, 4), "U")) ASSERT_EQ(applyAction(state, {ActionKind::AppendCell, 1, c}), ActionFault::None);
+  for (Cell c : walk(at(5, 4), "U"))
+    ASSERT_EQ(applyAction(state, {ActionKind::AppendCell, 1, c}), ActionFault::None);
   EXPECT_EQ(checkAction(state, {ActionKind::AppendCell, 1, at(3, 4)}), ActionFault::None);
   ASSERT_EQ(applyAction(state, {ActionKind::PlaceDropPoint, -1, at(3, 4)}), ActionFault::None);
   EXPECT_EQ(checkAction(state, {ActionKind::PlaceDropPoint, -1, at(3, 4)}), ActionFault::NotAMarker);

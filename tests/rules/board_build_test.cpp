@@ -1,9 +1,10 @@
 // Building the board from level records: sides as loaded, hover-world grass, crates,
 // drop points, vehicle order, and the faults a record can carry.
 
+#include "rules/board_build.h"
+
 #include <gtest/gtest.h>
 
-#include "rules/board_build.h"
 #include "rules/hint_replay.h"
 #include "rules/run.h"
 
@@ -115,13 +116,16 @@ TEST(BoardBuilding, FaultsNameTheCell) {
   };
   const Case cases[] = {
       {"short tiles", [](LongLevelRecord& r) { r.tiles.resize(5); }, "lvl: `tiles` has 5 entries, not 121"},
-      {"material", [](LongLevelRecord& r) { r.tiles[9].material = "lava"; }, "lvl: cell 10: unknown material \"lava\""},
+      {"material", [](LongLevelRecord& r) { r.tiles[9].material = "lava"; },
+       "lvl: cell 10: unknown material \"lava\""},
       {"vehicle colour", [](LongLevelRecord& r) { r.cars[23]->color = "purple"; },
        "lvl: cell 24: unknown vehicle colour \"purple\""},
-      {"crate colour", [](LongLevelRecord& r) { r.cargo[3] = "white"; }, "lvl: cell 4: unknown crate colour \"white\""},
+      {"crate colour", [](LongLevelRecord& r) { r.cargo[3] = "white"; },
+       "lvl: cell 4: unknown crate colour \"white\""},
       {"bridge status", [](LongLevelRecord& r) { r.tiles[37].bridgeStatus = ""; },
        "lvl: cell 38: bridge status \"\" is neither open nor closed"},
-      {"drop point cell", [](LongLevelRecord& r) { r.dropPoints[130] = "red"; }, "lvl: drop point on cell 130"},
+      {"drop point cell", [](LongLevelRecord& r) { r.dropPoints[130] = "red"; },
+       "lvl: drop point on cell 130"},
       {"too many vehicles",
        [](LongLevelRecord& r) {
          for (int c = 60; c < 72; ++c) r.cars[c] = LongVehicle{"red", "up", "", "", ""};
@@ -163,16 +167,26 @@ TEST(HintReplay, FaultsAreReportedAsTheGameWouldDrawThem) {
     std::size_t drawn;  // lines of vehicle 0 the game still draws
   };
   const Case cases[] = {
-      {"through a wall", {{cell(3, 2), 0, 0}, {{{cell(3, 3), cell(3, 4), cell(3, 5), cell(3, 6)}}}},
-       "vehicle 1 (cell 24), line 4: cell 28 is not a step the drawing takes from cell 27", 4},
-      {"off the road", {{cell(3, 2), 0, 0}, {{{cell(2, 2)}}}},
-       "vehicle 1 (cell 24), line 1: cell 13 is not a step the drawing takes from cell 24", 0},
-      {"no such vehicle", {{cell(9, 9), 0, 0}, {{{cell(9, 10)}}}}, "vehicle 1 (cell 97): no vehicle starts there", 0},
+      {"through a wall",
+       {{cell(3, 2), 0, 0}, {{{cell(3, 3), cell(3, 4), cell(3, 5), cell(3, 6)}}}},
+       "vehicle 1 (cell 24), line 4: cell 28 is not a step the drawing takes from cell 27",
+       4},
+      {"off the road",
+       {{cell(3, 2), 0, 0}, {{{cell(2, 2)}}}},
+       "vehicle 1 (cell 24), line 1: cell 13 is not a step the drawing takes from cell 24",
+       0},
+      {"no such vehicle",
+       {{cell(9, 9), 0, 0}, {{{cell(9, 10)}}}},
+       "vehicle 1 (cell 97): no vehicle starts there",
+       0},
       {"a third vehicle after a missing second",
        {{cell(5, 3), 0, cell(3, 2)}, {{{cell(5, 4)}, {}, {cell(3, 3)}}}},
-       "vehicle 3 (cell 24): never drawn", 0},
-      {"jump", {{cell(3, 2), 0, 0}, {{{cell(3, 5)}}}},
-       "vehicle 1 (cell 24), line 1: cell 27 is not a step the drawing takes from cell 24", 1},
+       "vehicle 3 (cell 24): never drawn",
+       0},
+      {"jump",
+       {{cell(3, 2), 0, 0}, {{{cell(3, 5)}}}},
+       "vehicle 1 (cell 24), line 1: cell 27 is not a step the drawing takes from cell 24",
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

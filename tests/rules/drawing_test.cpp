@@ -1,8 +1,9 @@
 // The drawing rules: which touched cell backs up, fills a gap or steps.
 
+#include "rules/drawing.h"
+
 #include <gtest/gtest.h>
 
-#include "rules/drawing.h"
 #include "rules/routes.h"
 #include "sketch.h"
 
@@ -13,12 +14,7 @@ namespace {
 
 // A field of crossings with a truck at (4, 2) and a wall of water in it.
 const std::vector<std::string> kField = {
-    "...........",
-    ".#######...",
-    ".#######...",
-    ".1####~#...",
-    ".#######...",
-    ".#######...",
+    "...........", ".#######...", ".#######...", ".1####~#...", ".#######...", ".#######...",
 };
 
 Board fieldWithRoute(std::string_view moves) {
@@ -74,12 +70,14 @@ TEST(DrawingRules, SpentSidesBlockSteps) {
 TEST(DrawingRules, DiagonalFillNeverLeavesThroughAWall) {
   // The route ends on a vertical road: the diagonal over its right neighbour would
   // leave it through a side it does not have, so the fill goes over the cell above.
-  Board board = sketch({
-      "...........",
-      ".###.......",
-      ".|#........",
-      ".1.........",
-  }, {.vehicles = {{Colour::Red}}});
+  Board board = sketch(
+      {
+          "...........",
+          ".###.......",
+          ".|#........",
+          ".1.........",
+      },
+      {.vehicles = {{Colour::Red}}});
   ASSERT_TRUE(appendRouteLine(board, 0, at(3, 2)));
   EXPECT_EQ(decideDraw(board, 0, at(2, 3)), (DrawDecision{DrawKind::Fill, at(2, 2), at(2, 3)}));
   // With the cell above spent too, nothing is drawn.
@@ -88,11 +86,13 @@ TEST(DrawingRules, DiagonalFillNeverLeavesThroughAWall) {
 }
 
 TEST(DrawingRules, HoverboardCrossesGrassButNotWaterOrHouses) {
-  const Board board = sketch({
-      "...........",
-      ".1~R.......",
-      ".#.........",
-  }, {.vehicles = {{Colour::Pink}}, .hoverWorld = true});
+  const Board board = sketch(
+      {
+          "...........",
+          ".1~R.......",
+          ".#.........",
+      },
+      {.vehicles = {{Colour::Pink}}, .hoverWorld = true});
   EXPECT_EQ(decideDraw(board, 0, at(1, 2)).kind, DrawKind::Step);
   EXPECT_EQ(decideDraw(board, 0, at(2, 3)).kind, DrawKind::Nothing);
   EXPECT_EQ(decideDraw(board, 0, at(2, 1)).kind, DrawKind::Step);
@@ -148,12 +148,14 @@ TEST(DrawingRules, TouchSelectsTheVehicleOnOrNextToTheCell) {
 }
 
 TEST(DrawingRules, GhostsShowWhereOthersStandAfterTheSelectedRoute) {
-  Board board = sketch({
-      "...........",
-      ".1#########",
-      ".2#########",
-      ".3#########",
-  }, {.vehicles = {{Colour::Red}, {Colour::Blue}, {Colour::Green}}});
+  Board board = sketch(
+      {
+          "...........",
+          ".1#########",
+          ".2#########",
+          ".3#########",
+      },
+      {.vehicles = {{Colour::Red}, {Colour::Blue}, {Colour::Green}}});
   for (Cell c : walk(at(2, 2), "RRRRR")) appendRouteLine(board, 0, c);
   for (Cell c : walk(at(3, 2), "RRRRRRRU")) appendRouteLine(board, 1, c);
   EXPECT_EQ(ghostOf(board, 0, 1), (Ghost{at(3, 7), Direction::Right}));

@@ -1,13 +1,14 @@
 // The strict legality model against the game's own drawing: every strictly legal plan
 // draws, in any vehicle order, and undoing it gives the loaded board back.
 
+#include "rules/legality.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bitset>
 #include <random>
 
-#include "rules/legality.h"
 #include "rules/routes.h"
 #include "rules/run.h"
 #include "sketch.h"
@@ -29,7 +30,8 @@ std::vector<std::vector<Cell>> randomPlan(const Board& board, std::mt19937& rand
       std::vector<Cell> choices;
       for (Direction d : kDirections) {
         const Cell next = neighbour(at, d);
-        if (next == kNoCell || !board.tile(at).isOpenOriginal(d) || !board.tile(next).isOpenOriginal(opposite(d))) {
+        if (next == kNoCell || !board.tile(at).isOpenOriginal(d) ||
+            !board.tile(next).isOpenOriginal(opposite(d))) {
           continue;
         }
         if (!board.vehicles[v].isCopter() && !board.tile(next).isRoad) continue;
@@ -53,14 +55,15 @@ struct NamedBoard {
 
 std::vector<NamedBoard> boards() {
   return {
-      {"crossings", sketch({"...........", ".#b##u##...", ".#1##c##...", ".###~###...", ".####2##...", ".##r####...",
-                            ".3######..."},
+      {"crossings", sketch({"...........", ".#b##u##...", ".#1##c##...", ".###~###...", ".####2##...",
+                            ".##r####...", ".3######..."},
                            {.vehicles = {{Colour::Red}, {Colour::Blue}, {Colour::White}}})},
-      {"junctions", sketch({"...........", ".1##-##....", ".#..|.#....", ".#####2....", "...#..#....", ".3###.#....",
-                            "...#.##...."},
+      {"junctions", sketch({"...........", ".1##-##....", ".#..|.#....", ".#####2....", "...#..#....",
+                            ".3###.#....", "...#.##...."},
                            {.vehicles = {{Colour::Red}, {Colour::Green}, {Colour::Yellow}}})},
-      {"hover world", sketch({"...........", "..~~.......", ".1#####....", "..R..#.~...", "..#2.#.....", "..#####3..."},
-                             {.vehicles = {{Colour::Pink}, {Colour::Red}, {Colour::Blue}}, .hoverWorld = true})},
+      {"hover world",
+       sketch({"...........", "..~~.......", ".1#####....", "..R..#.~...", "..#2.#.....", "..#####3..."},
+              {.vehicles = {{Colour::Pink}, {Colour::Red}, {Colour::Blue}}, .hoverWorld = true})},
   };
 }
 
@@ -79,7 +82,8 @@ TEST(StrictLegality, EveryStrictPlanDrawsInAnyVehicleOrder) {
       do {
         Board board = named.board;
         const PlanCheck drawn = drawPlan(board, plan, order);
-        ASSERT_TRUE(drawn) << planFaultName(drawn.fault) << " vehicle " << drawn.vehicle << " line " << drawn.index;
+        ASSERT_TRUE(drawn) << planFaultName(drawn.fault) << " vehicle " << drawn.vehicle << " line "
+                           << drawn.index;
         ASSERT_EQ(board.routes, plan);
         ASSERT_TRUE(checkStrictPlan(board));
         // Undo in the reverse order: the board is as loaded again.
@@ -105,8 +109,11 @@ TEST(StrictLegality, FaultsAreNamedWhereTheyHappen) {
       {"jump", {{at(2, 4)}, {}}, PlanFault::NotNeighbour, 0, 0},
       {"off the road", {{at(1, 2)}, {}}, PlanFault::NotEnterable, 0, 0},
       {"into a wall", {{at(2, 3), at(2, 4)}, {}}, PlanFault::SideClosed, 0, 1},
-      {"boundary twice", {{at(2, 3)}, {at(4, 3), at(4, 4), at(3, 4), at(2, 4), at(3, 4)}}, PlanFault::BoundaryReused,
-       1, 4},
+      {"boundary twice",
+       {{at(2, 3)}, {at(4, 3), at(4, 4), at(3, 4), at(2, 4), at(3, 4)}},
+       PlanFault::BoundaryReused,
+       1,
+       4},
       {"back over its own step", {{at(2, 3), at(2, 2)}, {}}, PlanFault::BoundaryReused, 0, 1},
       {"too many routes", {{}, {}, {}}, PlanFault::TooManyRoutes, -1, -1},
   };

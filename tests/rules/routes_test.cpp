@@ -1,9 +1,10 @@
 // Side bookkeeping of route lines: what appending and removing lines does to the
 // cells' open sides.
 
+#include "rules/routes.h"
+
 #include <gtest/gtest.h>
 
-#include "rules/routes.h"
 #include "rules/run.h"
 #include "sketch.h"
 
@@ -14,22 +15,20 @@ namespace {
 
 // A square of road around a grass middle, with a cross in the middle of the top.
 const std::vector<std::string> kLoop = {
-    "...........",
-    ".1####.....",
-    ".#..##.....",
-    ".######....",
-    ".....#.....",
+    "...........", ".1####.....", ".#..##.....", ".######....", ".....#.....",
 };
 
 }  // namespace
 
 TEST(RouteBookkeeping, BendsCloseTheSidesTheRouteUses) {
   // Right, right, up, left from a truck in the middle of a cross-shaped junction.
-  Board board = sketch({
-      "...........",
-      "..##.......",
-      ".1####.....",
-  }, {.vehicles = {{Colour::Red}}});
+  Board board = sketch(
+      {
+          "...........",
+          "..##.......",
+          ".1####.....",
+      },
+      {.vehicles = {{Colour::Red}}});
   const Cell start = at(3, 2);
   for (Cell c : walk(start, "RRUL")) ASSERT_TRUE(appendRouteLine(board, 0, c));
 
@@ -65,18 +64,20 @@ TEST(RouteBookkeeping, BendsCloseTheSidesTheRouteUses) {
 
 TEST(RouteBookkeeping, EveryBendAndUndoRoundTripsToTheLoadedSides) {
   // Every turn and straight through the middle of a plus of crosses, then undone.
-  Board board = sketch({
-      "...........",
-      "..#######..",
-      "..#######..",
-      ".1########.",
-      "..#######..",
-      "..#######..",
-  }, {.vehicles = {{Colour::Blue}}});
+  Board board = sketch(
+      {
+          "...........",
+          "..#######..",
+          "..#######..",
+          ".1########.",
+          "..#######..",
+          "..#######..",
+      },
+      {.vehicles = {{Colour::Blue}}});
   const auto loaded = openSides(board);
   const Cell start = at(4, 2);
-  for (std::string_view moves : {"RRRR", "RRUL", "RRDL", "RRUR", "RRDR", "RRUUR", "RRDDR", "RRRUUL", "RRRDDL",
-                                 "RRRULD", "RRRDLU"}) {
+  for (std::string_view moves :
+       {"RRRR", "RRUL", "RRDL", "RRUR", "RRDR", "RRUUR", "RRDDR", "RRRUUL", "RRRDDL", "RRRULD", "RRRDLU"}) {
     SCOPED_TRACE(std::string(moves));
     for (Cell c : walk(start, moves)) ASSERT_TRUE(appendRouteLine(board, 0, c));
     for (Cell c = 1; c <= kCellCount; ++c) {
@@ -89,12 +90,14 @@ TEST(RouteBookkeeping, EveryBendAndUndoRoundTripsToTheLoadedSides) {
 }
 
 TEST(RouteBookkeeping, TwoRoutesShareACrossOnceEachWay) {
-  Board board = sketch({
-      "...........",
-      "....2......",
-      "...1##.....",
-      "....#......",
-  }, {.vehicles = {{Colour::Red}, {Colour::Green}}});
+  Board board = sketch(
+      {
+          "...........",
+          "....2......",
+          "...1##.....",
+          "....#......",
+      },
+      {.vehicles = {{Colour::Red}, {Colour::Green}}});
   const int across = vehicleAt(board, at(3, 4));
   const int down = vehicleAt(board, at(2, 5));
   for (Cell c : walk(at(3, 4), "R")) ASSERT_TRUE(appendRouteLine(board, across, c));
@@ -109,8 +112,8 @@ TEST(RouteBookkeeping, TwoRoutesShareACrossOnceEachWay) {
 }
 
 TEST(RouteBookkeeping, TruckRefusesCellsOffTheRoadHoverboardTakesThem) {
-  Board board = sketch({"1.~R", "#...", ".2.."},
-                       {.vehicles = {{Colour::Red}, {Colour::Pink}}, .hoverWorld = true});
+  Board board =
+      sketch({"1.~R", "#...", ".2.."}, {.vehicles = {{Colour::Red}, {Colour::Pink}}, .hoverWorld = true});
   const Board before = board;
   for (Cell c : {at(1, 2), at(1, 3), at(1, 4)}) EXPECT_FALSE(appendRouteLine(board, 0, c));
   EXPECT_EQ(board, before);
@@ -120,11 +123,13 @@ TEST(RouteBookkeeping, TruckRefusesCellsOffTheRoadHoverboardTakesThem) {
 TEST(RouteBookkeeping, UndoingAFirstLineRestoresOnlyLoadedSides) {
   // A road next to hover-world grass is open toward it as loaded; the undo keeps that,
   // and never opens a side the road did not have.
-  Board board = sketch({
-      "...........",
-      ".|.........",
-      ".1.........",
-  }, {.vehicles = {{Colour::Pink}}, .hoverWorld = true});
+  Board board = sketch(
+      {
+          "...........",
+          ".|.........",
+          ".1.........",
+      },
+      {.vehicles = {{Colour::Pink}}, .hoverWorld = true});
   const auto loaded = openSides(board);
   const Cell road = at(2, 2);
   ASSERT_TRUE(appendRouteLine(board, 0, road));
@@ -149,7 +154,26 @@ TEST(RouteBookkeeping, ARecordCannotGrowARouteWithoutEnd) {
   // leave a route a run can finish.
   Board board = sketch({"...........", ".1#........"}, {.vehicles = {{Colour::Red}}});
   int added = 0;
-  for (int i = 0; i < 3 * kMaxRouteLines; ++i) added += appendRouteLine(board, 0, i % 2 ? at(2, 2) : at(2, 3)) ? 1 : 0;
+  for (int i = 0; i < 3 * kMaxRouteLines; ++i)
+    added += appendRouteLine(board, 0, i % 2 ? at(2, 2) : at(2, 3)) ? 1 : 0;
   EXPECT_EQ(added, kMaxRouteLines);
   EXPECT_EQ(runToEnd(board).ticks, kMaxRouteLines + 2);
+}
+
+TEST(RouteBookkeeping, HoverboardOnGrassUndoingItsFirstLineOpensNoWall) {
+  // The hoverboard stands on grass below a vertical road whose right neighbour is a road
+  // it does not join: undoing the line onto it must not open that side for the trucks.
+  Board board = sketch({"~~~........", "~|#........", "~1~........"},
+                       {.vehicles = {{Colour::Pink}}, .hoverWorld = true});
+  Tile& start = board.tile(at(3, 2));
+  start.material = Material::Grass;
+  start.isRoad = false;
+  start.shape = Shape::None;
+  openLoadedSides(board);
+  const auto loaded = openSides(board);
+  ASSERT_FALSE(board.tile(at(2, 2)).isOpen(Direction::Right));
+  ASSERT_TRUE(appendRouteLine(board, 0, at(2, 2)));
+  ASSERT_TRUE(removeLastRouteLine(board, 0));
+  EXPECT_FALSE(board.tile(at(2, 2)).isOpen(Direction::Right));
+  EXPECT_EQ(openSides(board), loaded);
 }

@@ -1,11 +1,12 @@
 // The run: moves, buttons and bridges, drop points, deliveries, collisions, pick-ups
 // and the judgement, each on a small board.
 
+#include "rules/run.h"
+
 #include <gtest/gtest.h>
 
 #include "rules/actions.h"
 #include "rules/routes.h"
-#include "rules/run.h"
 #include "sketch.h"
 
 using namespace zembrio::rules;
@@ -40,13 +41,15 @@ TEST(RunButtonsAndBridges, StartOnAnUpButtonOpensTheBridgeInTheFirstTick) {
     SCOPED_TRACE(withButtonTruck);
     // Truck 2 carries a red crate over a closed bridge to the red house; truck 1 stands
     // on the bridge's button with no route.
-    Board board = sketch({
-        "...........",
-        "...R.......",
-        ".2c##......",
-        "...........",
-        withButtonTruck ? ".1........." : "...........",
-    }, {.vehicles = {{R}, {R, {R, _, _}}}});
+    Board board = sketch(
+        {
+            "...........",
+            "...R.......",
+            ".2c##......",
+            "...........",
+            withButtonTruck ? ".1........." : "...........",
+        },
+        {.vehicles = {{R}, {R, {R, _, _}}}});
     if (withButtonTruck) {
       Tile& button = board.tile(at(5, 2));
       button.buttonColour = KeyColour::Violet;
@@ -120,14 +123,16 @@ TEST(RunPlayerDropPoints, PassingOneLeavesTheCrateForALaterVehicle) {
   // Truck 1 leaves its blue crate on the crossing; the blue truck picks it up on its
   // way through and delivers it.
   LevelState state;
-  state.board = sketch({
-      "...........",
-      "...#...B...",
-      ".1######...",
-      "...#.......",
-      "...#.......",
-      "...2.......",
-  }, {.vehicles = {{R, {B, _, _}}, {B}}, .maxPlayerDropPoints = 1});
+  state.board = sketch(
+      {
+          "...........",
+          "...#...B...",
+          ".1######...",
+          "...#.......",
+          "...#.......",
+          "...2.......",
+      },
+      {.vehicles = {{R, {B, _, _}}, {B}}, .maxPlayerDropPoints = 1});
   Board& board = state.board;
   ASSERT_EQ(applyAction(state, {ActionKind::PlaceDropPoint, -1, at(3, 4)}), ActionFault::None);
   route(board, at(3, 2), "RRU");
@@ -149,7 +154,8 @@ TEST(RunPlayerDropPoints, EndingOnOneTakesTheCrateStraightBack) {
   RunState run = startRun(state.board);
   bool unloaded = false;
   while (tick(state.board, run, &events)) {
-    for (int i = 0; i < events.count; ++i) unloaded = unloaded || events.items[i].kind == RunEventKind::Unload;
+    for (int i = 0; i < events.count; ++i)
+      unloaded = unloaded || events.items[i].kind == RunEventKind::Unload;
   }
   EXPECT_TRUE(unloaded);
   EXPECT_EQ(run.vehicles[0].cargo, (std::array<Colour, 3>{B, G, _}));
@@ -191,8 +197,7 @@ TEST(RunDelivery, TopCrateTruckColourAndHouseColour) {
 }
 
 TEST(RunDelivery, AHouseTakesOneCratePerRunAndLaterVehiclesPassFreely) {
-  Board board = sketch({"...........", "...R.......", ".12###....."},
-                       {.vehicles = {{R}, {R, {R, _, _}}}});
+  Board board = sketch({"...........", "...R.......", ".12###....."}, {.vehicles = {{R}, {R, {R, _, _}}}});
   // The loaded truck leads; the empty one follows over the used drop point.
   route(board, at(3, 3), "RRR");
   route(board, at(3, 2), "RRR");
@@ -235,7 +240,8 @@ TEST(RunCollisions, OneCrashHandlingWithTheLastPair) {
   RunState run = startRun(board);
   tick(board, run, &events);
   int collisions = 0;
-  for (int i = 0; i < events.count; ++i) collisions += events.items[i].kind == RunEventKind::Collision ? 1 : 0;
+  for (int i = 0; i < events.count; ++i)
+    collisions += events.items[i].kind == RunEventKind::Collision ? 1 : 0;
   EXPECT_EQ(collisions, 1);
   EXPECT_EQ(run.failReason, FailReason::Collision);
   // Three vehicles meet on (2, 4): the last pair is the last two of them in run order.
@@ -309,8 +315,8 @@ TEST(RunReset, StopPutsTheBoardBackAndKeepsRoutesAndDropPoints) {
 
 TEST(RunCollisions, CloseShaveOnACrossingIsOnlyASound) {
   // The red truck drives onto the crossing just as the blue one drives on from it.
-  Board board = sketch({"...........", "...2.......", ".1###......", "...#......."},
-                       {.vehicles = {{R}, {B}}});
+  Board board =
+      sketch({"...........", "...2.......", ".1###......", "...#......."}, {.vehicles = {{R}, {B}}});
   route(board, at(3, 2), "RRR");
   route(board, at(2, 4), "DD");
   RunEvents events;

@@ -19,11 +19,20 @@ bool isRoadChar(char ch) {
 
 Colour houseColour(char ch) {
   switch (ch) {
-    case 'R': case 'r': return Colour::Red;
-    case 'G': case 'g': return Colour::Green;
-    case 'B': case 'b': return Colour::Blue;
-    case 'Y': case 'y': return Colour::Yellow;
-    default: return Colour::None;
+    case 'R':
+    case 'r':
+      return Colour::Red;
+    case 'G':
+    case 'g':
+      return Colour::Green;
+    case 'B':
+    case 'b':
+      return Colour::Blue;
+    case 'Y':
+    case 'y':
+      return Colour::Yellow;
+    default:
+      return Colour::None;
   }
 }
 
@@ -109,8 +118,10 @@ std::vector<Cell> walk(Cell start, std::string_view moves) {
   std::vector<Cell> cells;
   Cell c = start;
   for (const char m : moves) {
-    const Direction d = m == 'U' ? Direction::Up : m == 'D' ? Direction::Down : m == 'L' ? Direction::Left
-                                                                                        : Direction::Right;
+    const Direction d = m == 'U'   ? Direction::Up
+                        : m == 'D' ? Direction::Down
+                        : m == 'L' ? Direction::Left
+                                   : Direction::Right;
     c = neighbour(c, d);
     if (c == kNoCell) throw std::invalid_argument("walk: off the board");
     cells.push_back(c);
