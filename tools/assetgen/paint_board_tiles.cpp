@@ -156,7 +156,7 @@ void drawGrassFace(cairo_t* cr, const Theme& t, int corner) {
 // covers the face along its bottom edge.
 void drawFront(cairo_t* cr, const Theme& t, int corner, const std::function<int(double)>& surfaceAt) {
   cairo_save(cr);
-  for (double dy = kFront; dy >= 0; dy -= 1) {
+  for (double dy = kFront; dy >= 1; dy -= 1) {  // the face itself covers dy = 0
     facePath(cr, corner, dy);
     double k = dy / kFront;
     setSource(cr, t.soil.mix(t.soilDark, k * 0.8));
