@@ -138,6 +138,25 @@ class Renderer {
   }
   static bool hit(const char* pattern, int step) { return pattern[step % kStepsPerBar] != '.'; }
 
+  // The form split into its phrases: "AA'B" gives A, A', B.
+  std::vector<std::string> phraseLabels() const {
+    const std::string form = s_.form;
+    std::vector<std::string> labels;
+    for (std::size_t i = 0; i < form.size(); ++i) {
+      std::string label(1, form[i]);
+      if (i + 1 < form.size() && form[i + 1] == '\'') label += form[++i];
+      labels.push_back(label);
+    }
+    return labels;
+  }
+
+  // The B phrases lighten the beat, so a loop heard for minutes keeps breathing.
+  bool lightBar(int step) const {
+    const auto labels = phraseLabels();
+    const auto phrase = static_cast<std::size_t>(step / (2 * kStepsPerBar));
+    return phrase < labels.size() && labels[phrase][0] == 'B';
+  }
+
   void drums() {
     const Mono k = kick(rate_, 1.0), sn = snare(rate_, 5), rm = rim(rate_);
     const Mono hats[] = {hat(rate_, 7, false), hat(rate_, 8, false), hat(rate_, 9, false)};
@@ -148,13 +167,14 @@ class Renderer {
       const int inBar = step % kStepsPerBar;
       const bool lastBar = step / kStepsPerBar == s_.bars - 1;
       const float accent = inBar % 4 == 0 ? 1.0f : 0.75f;
-      if (hit(s_.kick, step)) put(k, step, 0.42f, 0.0f, 0.0);
+      const bool light = lightBar(step);
+      if (hit(s_.kick, step) && (!light || inBar == 0)) put(k, step, 0.42f, 0.0f, 0.0);
       if (hit(s_.snare, step)) put(softSnare ? rm : sn, step, softSnare ? 0.35f : 0.3f, 0.05f, 0.15);
       // A small turnaround in the last bar leads back into the top of the loop.
       if (lastBar && inBar >= 12 && !softSnare) put(sn, step, 0.08f + 0.05f * (inBar - 12), 0.05f, 0.15);
       if (hit(s_.hat, step)) {
         const float g = (0.16f + 0.05f * static_cast<float>(rng_.uniform())) * accent;
-        put(hats[rng_.below(3)], step, g, 0.35f, 0.1);
+        put(hats[rng_.below(3)], step, light ? g * 0.6f : g, 0.35f, 0.1);
       }
       if (inBar == 14 && s_.density >= 1 && (step / kStepsPerBar) % 2 == 1) put(open, step, 0.12f, 0.35f, 0.2);
       if (hit(s_.shaker, step)) put(shakes[rng_.below(2)], step, 0.2f * accent, -0.4f, 0.1);
@@ -289,13 +309,7 @@ class Renderer {
 
   void melody() {
     std::map<std::string, std::vector<Note>> phrases;
-    const std::string form = s_.form;
-    std::vector<std::string> labels;
-    for (std::size_t i = 0; i < form.size(); ++i) {
-      std::string label(1, form[i]);
-      if (i + 1 < form.size() && form[i + 1] == '\'') label += form[++i];
-      labels.push_back(label);
-    }
+    const auto labels = phraseLabels();
     for (const auto& label : labels) {
       if (phrases.contains(label)) continue;
       if (label.size() == 2 && phrases.contains(label.substr(0, 1))) {

@@ -11,7 +11,7 @@
 
 namespace zembrio::soundgen {
 
-inline constexpr double kMusicLoudnessDb = -18.0;
+inline constexpr double kMusicLoudnessDb = -20.0;  // a little under the effects
 inline constexpr double kMusicWindowMs = 3000.0;
 
 const std::vector<std::string>& musicKeys();

@@ -25,6 +25,7 @@ Mono bell(double rate, double freq, double seconds, double brightness) {
     const double env = std::min(1.0, t * 800.0) * std::exp(-t * (seconds < 0.3 ? 4.0 : 2.5));
     out[i] = static_cast<float>((c + s) * env * 0.5);
   }
+  fadeEdges(out, rate, 0, 40);
   return out;
 }
 
