@@ -211,16 +211,26 @@ void iconFastForward(cairo_t* cr, ButtonFace f) {
 }
 
 void iconRetry(cairo_t* cr, ButtonFace f) {
-  const double rr = f.r * 0.45;
+  // A ring that runs clockwise from the top right round to the top left, with its head there
+  // pointing on along the ring.
+  const double rr = f.r * 0.42;
+  const double cy = f.cy + f.r * 0.04;
+  const double start = -kPi * 0.3;
+  const double end = kPi * 1.2;
   cairo_new_sub_path(cr);
-  cairo_arc(cr, f.cx, f.cy + f.r * 0.04, rr, -kPi * 0.35, kPi * 1.35);
+  cairo_arc(cr, f.cx, cy, rr, start, end);
   iconStroke(cr, f, f.r * 0.16);
-  const double a = -kPi * 0.35;
-  const double hx = f.cx + rr * std::cos(a);
-  const double hy = f.cy + f.r * 0.04 + rr * std::sin(a);
-  cairo_move_to(cr, hx + f.r * 0.24, hy - f.r * 0.12);
-  cairo_line_to(cr, hx - f.r * 0.06, hy + f.r * 0.3);
-  cairo_line_to(cr, hx - f.r * 0.26, hy - f.r * 0.14);
+  const double px = f.cx + rr * std::cos(end);
+  const double py = cy + rr * std::sin(end);
+  const double tx = -std::sin(end);  // the ring's direction at its end
+  const double ty = std::cos(end);
+  const double nx = std::cos(end);
+  const double ny = std::sin(end);
+  const double len = f.r * 0.3;
+  const double half = f.r * 0.24;
+  cairo_move_to(cr, px + tx * len, py + ty * len);
+  cairo_line_to(cr, px + nx * half, py + ny * half);
+  cairo_line_to(cr, px - nx * half, py - ny * half);
   cairo_close_path(cr);
   iconFill(cr, f);
 }
