@@ -417,8 +417,14 @@ void drawShadow(cairo_t* cr, const ShadowPiece& p) {
   f.blur(9);
   const Color shade = Color::hex(0x0B2238);
   paintPixels(cr, [&](double x, double y) -> Color {
-    if (y < p.fromY || y >= p.toY || x < -1 || x > kCell + 1) return {0, 0, 0, 0};
-    double a = 0.5 * std::min(1.0, f.at(x, y) * 1.4);
+    if (x < -1 || x > kCell + 1) return {0, 0, 0, 0};
+    // Pieces of one side meet at fromY and toY: soft joins there hide any sub-pixel misfit
+    // between the piece spacing and the cell spacing of a layout.
+    const double soft = 3;
+    double window = (p.fromY <= 0 ? 1.0 : smoothstep(p.fromY - soft, p.fromY + soft, y)) *
+                    (p.toY >= kFrameH ? 1.0 : 1 - smoothstep(p.toY - soft, p.toY + soft, y));
+    if (window <= 0) return {0, 0, 0, 0};
+    double a = 0.5 * std::min(1.0, f.at(x, y) * 1.4) * window;
     if (p.fadeBottom) a *= 1 - smoothstep(kFrameH - 14, kFrameH, y);
     return shade.withAlpha(a);
   }, 2);
