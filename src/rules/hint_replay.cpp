@@ -51,4 +51,20 @@ HintReplay replayHint(const Board& board, const HintRecord& hint) {
   return replay;
 }
 
+std::vector<Action> hintActions(const Board& board, const HintRecord& hint) {
+  std::vector<Action> actions;
+  for (int v = 0; v < board.vehicleCount(); ++v) {
+    if (!board.routes[v].empty()) actions.push_back({ActionKind::EraseRoute, v, kNoCell});
+  }
+  for (int slot = 0; slot < kHintVehicles; ++slot) {
+    const int id = hint.hintCarId[slot];
+    const int vehicle = isCell(id) ? vehicleAt(board, static_cast<Cell>(id)) : -1;
+    if (vehicle < 0) continue;
+    for (const int cell : hint.linesCar[slot]) {
+      actions.push_back({ActionKind::AppendCell, vehicle, isCell(cell) ? static_cast<Cell>(cell) : kNoCell});
+    }
+  }
+  return actions;
+}
+
 }  // namespace zembrio::rules

@@ -4,7 +4,9 @@
 // rules, so a hint that the game would draw through a wall is caught.
 
 #include <string>
+#include <vector>
 
+#include "rules/actions.h"
 #include "rules/board.h"
 #include "rules/level_record.h"
 
@@ -17,5 +19,10 @@ struct HintReplay {
 };
 
 HintReplay replayHint(const Board& board, const HintRecord& hint);
+
+// The same solution as player actions: erase every drawn route, then append the hint's
+// cells vehicle by vehicle. Applied one by one through applyAction, every action of a
+// legal hint is allowed. A vehicle the board lacks contributes nothing.
+std::vector<Action> hintActions(const Board& board, const HintRecord& hint);
 
 }  // namespace zembrio::rules

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/actions.h"
 #include "rules/hint_replay.h"
+#include "rules/routes.h"
 #include "rules/run.h"
 
 using namespace zembrio::rules;
@@ -156,6 +158,15 @@ TEST(HintReplay, ALegalHintDrawsAndWins) {
   EXPECT_TRUE(replay.legal) << replay.problem;
   EXPECT_EQ(replay.board.routes[0], (std::vector<Cell>{cell(3, 3), cell(3, 4), cell(3, 5)}));
   EXPECT_TRUE(runToEnd(replay.board).success);
+
+  // As player actions over a board that already has a route drawn, it gives the same.
+  LevelState state{board, {}, Phase::Drawing};
+  ASSERT_TRUE(appendRouteLine(state.board, 1, cell(5, 4)));
+  for (const Action& action : hintActions(state.board, hint)) {
+    ASSERT_EQ(applyAction(state, action), ActionFault::None);
+  }
+  EXPECT_EQ(state.board.routes, replay.board.routes);
+  EXPECT_EQ(state.board.tiles, replay.board.tiles);
 }
 
 TEST(HintReplay, FaultsAreReportedAsTheGameWouldDrawThem) {
