@@ -57,6 +57,7 @@ struct CityLook {
   Rgb colour;
   bool lit = false;
   bool hover = false;
+  int variety = 1;  // the set colour's number: each city gets its own skyline
 };
 
 void building(cairo_t* cr, double x, double y, double w, double h, Rgb wall, bool lit, int seed) {
@@ -99,15 +100,16 @@ void paintCityImage(cairo_t* cr, int w, int h, const CityLook& look) {
     // Glass towers with domes and an antenna.
     for (int side = -1; side <= 1; side += 2) {
       const double x = cx + side * 44;
-      roundedRectPath(cr, x - 14, 62, 28, 58, 12);
-      fillVertical(cr, shade(c, 1.45), shade(c, 0.95), 62, 120);
+      const double top = 54 + ((look.variety * (side + 3)) % 4) * 6;
+      roundedRectPath(cr, x - 14, top, 28, 120 - top, 12);
+      fillVertical(cr, shade(c, 1.45), shade(c, 0.95), top, 120);
       strokeOutline(cr, 2);
-      ellipsePath(cr, x, 62, 14, 8);
+      ellipsePath(cr, x, top, 14, 8);
       setColor(cr, pal::kFutuGlow, look.lit ? 0.95 : 0.55);
       cairo_fill_preserve(cr);
       strokeOutline(cr, 1.5);
-      for (int r = 0; r < 4; ++r) {
-        cairo_rectangle(cr, x - 9, 74 + r * 11, 18, 3);
+      for (int r = 0; top + 12 + r * 11 < 116; ++r) {
+        cairo_rectangle(cr, x - 9, top + 12 + r * 11, 18, 3);
         setColor(cr, look.lit ? pal::kFutuGlow : shade(pal::kWindowDark, 1.3));
         cairo_fill(cr);
       }
@@ -127,10 +129,14 @@ void paintCityImage(cairo_t* cr, int w, int h, const CityLook& look) {
     strokeOutline(cr, 2.5);
   } else {
     // Side buildings and a pitched-roof town hall in the middle.
-    building(cr, cx - 66, 70, 26, 50, shade(c, 0.85), look.lit, 1);
-    building(cr, cx + 40, 60, 28, 60, shade(c, 0.9), look.lit, 2);
-    building(cr, cx - 50, 88, 22, 32, hex(0xf2ede2), look.lit, 3);
-    building(cr, cx + 30, 92, 24, 28, hex(0xf2ede2), look.lit, 4);
+    // Heights and sides change with the set, so neighbouring cities differ at a glance.
+    const int v = look.variety;
+    const double tallLeft = 40 + (v * 13) % 24;
+    const double tallRight = 44 + (v * 7) % 22;
+    building(cr, cx - 66, 120 - tallLeft, 26, tallLeft, shade(c, 0.85), look.lit, v);
+    building(cr, cx + 40, 120 - tallRight, 28, tallRight, shade(c, 0.9), look.lit, v + 1);
+    building(cr, cx - 50, 88 + (v % 3) * 4, 22, 32 - (v % 3) * 4, hex(0xf2ede2), look.lit, v + 2);
+    building(cr, cx + 30, 92 - (v % 2) * 6, 24, 28 + (v % 2) * 6, hex(0xf2ede2), look.lit, v + 3);
     cairo_move_to(cr, cx - 36, 44);
     cairo_line_to(cr, cx, 18);
     cairo_line_to(cr, cx + 36, 44);
@@ -161,11 +167,11 @@ void paintCityImage(cairo_t* cr, int w, int h, const CityLook& look) {
 }
 
 void paintCity(cairo_t* cr, int w, int h, std::string_view frame) {
-  paintCityImage(cr, w, h, {setColour(colourNumber(frame)), endsWith(frame, "on"), false});
+  paintCityImage(cr, w, h, {setColour(colourNumber(frame)), endsWith(frame, "on"), false, colourNumber(frame)});
 }
 
 void paintHoverCity(cairo_t* cr, int w, int h, std::string_view frame) {
-  paintCityImage(cr, w, h, {setColour(colourNumber(frame)), endsWith(frame, "on"), true});
+  paintCityImage(cr, w, h, {setColour(colourNumber(frame)), endsWith(frame, "on"), true, colourNumber(frame)});
 }
 
 void signBoard(cairo_t* cr, int w, Rgb c, bool hover) {
