@@ -2,6 +2,7 @@
 // in every asset class.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "assets/board_names.h"
@@ -89,6 +90,49 @@ TEST(ShippedManifest, KeysAreUniqueAndEveryClassHasOne) {
   std::set<std::string> keys;
   for (const auto& [key, file] : shipped().files()) EXPECT_TRUE(keys.insert(key).second) << key;
   EXPECT_TRUE(keys.count("tileSheetiphone") && keys.count("dropPointSheetfullhd") && keys.count("trucks"));
+}
+
+// Paths the game opens by name stay where its asset table says they are.
+TEST(ShippedManifest, FixedPathsOfTheBoardKeys) {
+  std::map<std::string, std::string> files;
+  for (const auto& [key, file] : shipped().files()) files[key] = file;
+  const std::pair<const char*, const char*> kFixed[] = {
+      {"backgroundimage2", "images/zembrio_bg_01.png"},
+      {"backgroundimage3", "images/zembrio_bg_02.png"},
+      {"backgroundimage5", "images/zembrio_bg_04.png"},
+      {"backgroundimagefutu", "futugfx/zembrio_bg_2015_01.png"},
+      {"check", "images/zembrio_checkmark_04.png"},
+      {"coinboard", "images/zembrio_coinboard_02.png"},
+      {"hoverboard", "copter/zembrio_hoverboard_02.png"},
+      {"hoverboardiphone", "copter/zembrio_hoverboard_02_iphone.png"},
+      {"hoverboardfullhd", "copter/zembrio_hoverboard_02_fullhd.png"},
+      {"boardshadows", "copter/zembrio_hoverboard_shadow_01.png"},
+      {"boardshadowsiphone", "copter/zembrio_hoverboard_shadow_01_iphone.png"},
+      {"boardshadowsfullhd", "copter/zembrio_hoverboard_shadow_01_fullhd.png"},
+      {"copterArrows", "copter/zembrio_arrows_06_hoverboard.png"},
+      {"copterArrowsiphone", "copter/zembrio_arrows_05_hoverboard_iphone.png"},
+      {"copterArrowsfullhd", "copter/zembrio_arrows_06_hoverboard_fullhd.png"},
+      {"tileSheetFutu", "futugfx/zembrio_tiles_23_2015.png"},
+      {"tileSheetFutuiphone", "futugfx/zembrio_tiles_15_2015_iphone.png"},
+      {"tileSheetFutufullhd", "futugfx/zembrio_tiles_17_2015_fullhd.png"},
+      {"tileSheetBFutu", "futugfx/zembrio_water_tiles_07_2015.png"},
+      {"tileSheetBFutuiphone", "futugfx/zembrio_water_tiles_06_2015_iphone.png"},
+      {"tileSheetBFutufullhd", "futugfx/zembrio_water_tiles_08_2015_fullhd.png"},
+      {"bridgeSheetFutu", "futugfx/zembrio_bridge_09_2015.png"},
+      {"bridgeSheetFutuiphone", "futugfx/zembrio_bridge_09_2015_iphone.png"},
+      {"bridgeSheetFutufullhd", "futugfx/zembrio_bridge_09_2015_fullhd.png"},
+      {"dropPointSheet", "images/dropPointSheet.png"},
+      {"dropPointSheetfullhd", "images/dropPointSheetfullhd.png"},
+  };
+  for (const auto& [key, path] : kFixed) EXPECT_EQ(files[key], path) << key;
+  // Every board sheet that changes with the class has its three keys.
+  for (const char* key : {"tileSheet", "tileSheetB", "oceanSheet", "bridgeSheet", "buttonSheet", "arrowsred",
+                          "arrowsyellow", "arrowsblue", "arrowsgreen", "arrowswhite", "trucks", "truckshadows",
+                          "whitetruck", "cargos", "housesprites", "trees"}) {
+    for (const char* suffix : {"", "iphone", "fullhd"}) {
+      EXPECT_TRUE(files.count(std::string(key) + suffix)) << key << suffix;
+    }
+  }
 }
 
 }  // namespace
