@@ -406,11 +406,12 @@ struct OpenEntry {
   std::uint32_t node;
 };
 struct OpenOrder {
-  // Lowest f first; among equals the deeper node, then the older one, so the order is fixed.
+  // Lowest f first; among equals the deeper node, then the newer one: the search dives along a
+  // plateau of equal bounds instead of widening it, and the order stays fixed.
   bool operator()(const OpenEntry& a, const OpenEntry& b) const {
     if (a.f != b.f) return a.f > b.f;
     if (a.g != b.g) return a.g < b.g;
-    return a.node > b.node;
+    return a.node < b.node;
   }
 };
 
