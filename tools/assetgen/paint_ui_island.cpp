@@ -197,6 +197,24 @@ void paintIslandPage(cairo_t* cr, const IslandCorners& corners, IslandStyle styl
     }
   }
   cairo_restore(cr);
+  // A few bushes on the southern meadow, below the signs, where every coastline keeps land.
+  const double bushes[][2] = {{120, 336}, {206, 414}, {334, 444}, {468, 338}, {584, 424}, {662, 352}};
+  for (const auto& b : bushes) {
+    const double r = 9 + hash01(static_cast<int>(b[0]), 9) * 5;
+    softShadow(cr, b[0] + 3, b[1] + r * 0.7, r * 1.3, r * 0.45, 0.25);
+    for (int k = 0; k < 3; ++k) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, b[0] - r * 0.7 + k * r * 0.7, b[1] - (k == 1 ? r * 0.4 : 0), r * (k == 1 ? 0.85 : 0.7), 0, 2 * kPi);
+    }
+    setColor(cr, c.grassDark);
+    cairo_fill_preserve(cr);
+    setColor(cr, pal::kOutline, 0.45);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_arc(cr, b[0] - r * 0.1, b[1] - r * 0.6, r * 0.35, 0, 2 * kPi);
+    setColor(cr, c.grassLight, 0.8);
+    cairo_fill(cr);
+  }
   // Grass rim, wet sand and beach.
   withCoast();
   setColor(cr, c.grassDark, 0.45);
