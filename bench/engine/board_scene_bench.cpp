@@ -76,7 +76,8 @@ struct BoardScene {
       }
     }
     for (int v = 0; v < 4; ++v) {
-      auto truck = vehicleLayer->newSprite(trucks, {{.name = "drive", .start = 1 + v * 4, .count = 4, .time = 400}});
+      auto truck =
+          vehicleLayer->newSprite(trucks, {{.name = "drive", .start = 1 + v * 4, .count = 4, .time = 400}});
       truck->x = left + float(v * 3) * kTile, truck->y = top;
       truck->play();
       drive(truck, v);
@@ -148,7 +149,8 @@ void BM_plain_sdl_baseline(benchmark::State& state) {
   std::map<const Texture*, std::vector<SDL_Vertex>> perTexture;
   for (const auto& b : list.batches)
     for (int i = 0; i < b.indexCount; ++i)
-      perTexture[b.texture].push_back(list.vertices[std::size_t(list.indices[std::size_t(b.firstIndex + i)])]);
+      perTexture[b.texture].push_back(
+          list.vertices[std::size_t(list.indices[std::size_t(b.firstIndex + i)])]);
   for (auto _ : state) {
     SDL_SetRenderDrawColor(target.sdl, 0, 0, 0, 255);
     SDL_RenderClear(target.sdl);

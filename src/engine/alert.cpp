@@ -115,7 +115,8 @@ void setActivityIndicator(Stage& stage, bool visible) {
     spoke->setFillColor(1, 1, 1, 0.25f + 0.75f * float(i) / (kSpokes - 1));
   }
   // Steps a twelfth of a turn at a time, the way platform spinners tick.
-  timerFor(spinner, 80, [spinner](const TimerEvent&) { spinner->rotation += 360.0f / kSpokes; }, 0);
+  timerFor(
+      spinner, 80, [spinner](const TimerEvent&) { spinner->rotation += 360.0f / kSpokes; }, 0);
 }
 
 bool activityIndicatorVisible(const Stage& stage) {

@@ -10,8 +10,8 @@
 namespace zembrio::engine {
 
 Affine Affine::operator*(const Affine& o) const {
-  return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d, a * o.tx + c * o.ty + tx,
-          b * o.tx + d * o.ty + ty};
+  return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+          b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 Affine Affine::inverse() const {
@@ -56,15 +56,33 @@ void Node::toBack() {
 
 void Node::setReferencePoint(ReferencePoint point) {
   switch (point) {
-    case ReferencePoint::center: anchorX = 0.5f, anchorY = 0.5f; break;
-    case ReferencePoint::topLeft: anchorX = 0, anchorY = 0; break;
-    case ReferencePoint::topCenter: anchorX = 0.5f, anchorY = 0; break;
-    case ReferencePoint::topRight: anchorX = 1, anchorY = 0; break;
-    case ReferencePoint::centerLeft: anchorX = 0, anchorY = 0.5f; break;
-    case ReferencePoint::centerRight: anchorX = 1, anchorY = 0.5f; break;
-    case ReferencePoint::bottomLeft: anchorX = 0, anchorY = 1; break;
-    case ReferencePoint::bottomCenter: anchorX = 0.5f, anchorY = 1; break;
-    case ReferencePoint::bottomRight: anchorX = 1, anchorY = 1; break;
+    case ReferencePoint::center:
+      anchorX = 0.5f, anchorY = 0.5f;
+      break;
+    case ReferencePoint::topLeft:
+      anchorX = 0, anchorY = 0;
+      break;
+    case ReferencePoint::topCenter:
+      anchorX = 0.5f, anchorY = 0;
+      break;
+    case ReferencePoint::topRight:
+      anchorX = 1, anchorY = 0;
+      break;
+    case ReferencePoint::centerLeft:
+      anchorX = 0, anchorY = 0.5f;
+      break;
+    case ReferencePoint::centerRight:
+      anchorX = 1, anchorY = 0.5f;
+      break;
+    case ReferencePoint::bottomLeft:
+      anchorX = 0, anchorY = 1;
+      break;
+    case ReferencePoint::bottomCenter:
+      anchorX = 0.5f, anchorY = 1;
+      break;
+    case ReferencePoint::bottomRight:
+      anchorX = 1, anchorY = 1;
+      break;
   }
 }
 
@@ -189,7 +207,6 @@ bool Node::hitTest(float cx, float cy) const {
   return p.x >= r.xMin && p.x < r.xMax && p.y >= r.yMin && p.y < r.yMax;
 }
 
-
 // ---- Group
 
 Handle<Node> Group::child(int index) const {
@@ -267,7 +284,8 @@ Handle<Image> Group::newImage(const std::shared_ptr<ImageSheet>& sheet, int fram
   return adopt(img);
 }
 
-Handle<Sprite> Group::newSprite(const std::shared_ptr<ImageSheet>& sheet, std::vector<SequenceData> sequences) {
+Handle<Sprite> Group::newSprite(const std::shared_ptr<ImageSheet>& sheet,
+                                std::vector<SequenceData> sequences) {
   auto sprite = std::make_shared<Sprite>();
   sprite->setSheet(sheet, std::move(sequences));
   return adopt(sprite);
@@ -338,8 +356,7 @@ namespace {
 Bounds maskBounds(const Node& node, const Affine& world) {
   const auto& m = node.mask();
   const float hw = m->width() * node.maskScaleX / 2, hh = m->height() * node.maskScaleY / 2;
-  return transformedBounds(world,
-                           {node.maskX - hw, node.maskY - hh, node.maskX + hw, node.maskY + hh});
+  return transformedBounds(world, {node.maskX - hw, node.maskY - hh, node.maskX + hw, node.maskY + hh});
 }
 }  // namespace
 
@@ -541,7 +558,8 @@ void Circle::emitSelf(DrawBuilder& out, const Affine& world, float a, float desa
   const Point centre = world.apply(0, 0);
   for (int i = 0; i < kSegments; ++i) {
     const Point p0 = world.apply(radius * std::cos(step * float(i)), radius * std::sin(step * float(i)));
-    const Point p1 = world.apply(radius * std::cos(step * float(i + 1)), radius * std::sin(step * float(i + 1)));
+    const Point p1 =
+        world.apply(radius * std::cos(step * float(i + 1)), radius * std::sin(step * float(i + 1)));
     out.addQuad(nullptr, false, Quad{{centre, p0, p1, p1}}, DrawBuilder::greyed(c, desat));
   }
 }

@@ -44,8 +44,7 @@ class Handle {
   Handle(std::nullptr_t) {}
   explicit Handle(const std::shared_ptr<T>& p) : p_(p) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& other) : p_(other.weak()) {}
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : p_(other.weak()) {}
 
   T* get() const {
     auto s = p_.lock();
@@ -99,7 +98,15 @@ using TouchListener = std::function<bool(const TouchEvent&)>;
 using ListenerId = int;
 
 enum class ReferencePoint {
-  center, topLeft, topCenter, topRight, centerLeft, centerRight, bottomLeft, bottomCenter, bottomRight
+  center,
+  topLeft,
+  topCenter,
+  topRight,
+  centerLeft,
+  centerRight,
+  bottomLeft,
+  bottomCenter,
+  bottomRight
 };
 
 struct Point {
@@ -207,11 +214,11 @@ class Node : public std::enable_shared_from_this<Node> {
 struct SequenceData {
   std::string name{};
   std::shared_ptr<ImageSheet> sheet{};  // null: the sprite's own sheet
-  int start = 1;                      // first frame, counted from 1
+  int start = 1;                        // first frame, counted from 1
   int count = 1;
-  std::vector<int> frames{};          // explicit frame list; overrides start/count
-  Millis time = 0;                    // duration of one pass; 0: 1000 / 30 ms per frame
-  int loopCount = 0;                  // 0 = forever
+  std::vector<int> frames{};  // explicit frame list; overrides start/count
+  Millis time = 0;            // duration of one pass; 0: 1000 / 30 ms per frame
+  int loopCount = 0;          // 0 = forever
 };
 
 class Image;

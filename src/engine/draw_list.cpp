@@ -25,8 +25,7 @@ void DrawBuilder::addQuad(const Texture* texture, bool grey, const Quad& quad, C
   if (clipped && (clip.w <= 0 || clip.h <= 0)) return;
   auto& batches = list_.batches;
   if (batches.empty() || batches.back().texture != texture || batches.back().grey != grey ||
-      batches.back().blend != blend_ ||
-      batches.back().clipped != clipped ||
+      batches.back().blend != blend_ || batches.back().clipped != clipped ||
       (clipped && !SDL_RectEquals(&batches.back().clip, &clip))) {
     batches.push_back({texture, grey, blend_, clipped, clip, static_cast<int>(list_.indices.size()), 0});
   }
@@ -47,7 +46,10 @@ void DrawBuilder::addRect(const Texture* texture, const Affine& world, const Bou
                           float u1, float v1, Color color, float desaturation) {
   Quad q{{world.apply(r.xMin, r.yMin), world.apply(r.xMax, r.yMin), world.apply(r.xMax, r.yMax),
           world.apply(r.xMin, r.yMax)},
-         u0, v0, u1, v1};
+         u0,
+         v0,
+         u1,
+         v1};
   const float d = std::clamp(desaturation, 0.0f, 1.0f);
   if (!texture) {
     addQuad(nullptr, false, q, greyed(color, d));

@@ -4,7 +4,8 @@
 
 namespace zembrio::engine {
 
-Letterbox computeLetterbox(double windowWidth, double windowHeight, double contentWidth, double contentHeight) {
+Letterbox computeLetterbox(double windowWidth, double windowHeight, double contentWidth,
+                           double contentHeight) {
   if (windowWidth <= 0 || windowHeight <= 0 || contentWidth <= 0 || contentHeight <= 0) return {};
   const double scale = std::min(windowWidth / contentWidth, windowHeight / contentHeight);
   return {scale, (windowWidth - contentWidth * scale) / 2, (windowHeight - contentHeight * scale) / 2};

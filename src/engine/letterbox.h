@@ -9,7 +9,8 @@ struct Letterbox {
   double offsetX = 0, offsetY = 0;  // window pixels of the canvas's top-left corner
 };
 
-Letterbox computeLetterbox(double windowWidth, double windowHeight, double contentWidth, double contentHeight);
+Letterbox computeLetterbox(double windowWidth, double windowHeight, double contentWidth,
+                           double contentHeight);
 
 struct ContentPoint {
   double x = 0, y = 0;

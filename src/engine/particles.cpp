@@ -35,12 +35,14 @@ void ParticleSystem::moveEmitter(const std::string& name, float x, float y) {
   if (auto it = emitters_.find(name); it != emitters_.end()) it->second.x = x, it->second.y = y;
 }
 
-void ParticleSystem::attach(const std::string& emitter, const std::string& typeName, int count, Millis delay) {
+void ParticleSystem::attach(const std::string& emitter, const std::string& typeName, int count,
+                            Millis delay) {
   if (auto it = emitters_.find(emitter); it != emitters_.end())
     it->second.attachments.push_back({typeName, std::max(0, count), std::max<Millis>(0, delay)});
 }
 
-void ParticleSystem::onParticleEnd(const std::string& emitter, std::function<void(const ParticleInfo&)> callback) {
+void ParticleSystem::onParticleEnd(const std::string& emitter,
+                                   std::function<void(const ParticleInfo&)> callback) {
   if (auto it = emitters_.find(emitter); it != emitters_.end()) it->second.onEnd = std::move(callback);
 }
 
@@ -78,11 +80,20 @@ void ParticleSystem::emit(const std::string& emitterName, const std::string& typ
       if (!type.followsEmitterDirection) heading = around + spread(type.directionSpread);
     }
     const float speed = type.startSpeed + random01() * type.speedVariation;
-    Particle p{emitterName, typeName, {}, x, y, std::sin(heading * kDegrees), -std::cos(heading * kDegrees),
-               speed, 0,
+    Particle p{emitterName,
+               typeName,
+               {},
+               x,
+               y,
+               std::sin(heading * kDegrees),
+               -std::cos(heading * kDegrees),
+               speed,
+               0,
                std::clamp(type.startAlpha + random01() * type.alphaVariation, 0.0f, 1.0f),
                std::max(0.0f, type.startScale + random01() * type.scaleVariation),
-               type.startRotation + spread(type.rotationVariation), type.startColor, 0};
+               type.startRotation + spread(type.rotationVariation),
+               type.startColor,
+               0};
     if (type.turnsAlongPath) p.rotation = heading;
     auto img = layer_->newImageRect(type.image, type.imageWidth, type.imageHeight);
     img->anchorY = type.anchorY;
@@ -110,7 +121,9 @@ bool ParticleSystem::step(Particle& p, const ParticleType& t, float seconds) {
     p.alpha = std::min(1.0f, p.alpha + t.fadeInSpeed * seconds);
   }
   p.scale = std::max(0.0f, p.scale + t.scaleInSpeed * seconds);
-  const auto channel = [seconds](float c, float change) { return std::clamp(c + change * seconds, 0.0f, 1.0f); };
+  const auto channel = [seconds](float c, float change) {
+    return std::clamp(c + change * seconds, 0.0f, 1.0f);
+  };
   p.color = {channel(p.color.r, t.colorChange.r), channel(p.color.g, t.colorChange.g),
              channel(p.color.b, t.colorChange.b), 1};
   if (Image* img = p.image.get()) {

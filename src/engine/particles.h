@@ -35,7 +35,7 @@ struct ParticleType {
   float anchorY = 0.5f;  // 0: the image's top sits on the particle, 1: its bottom
 
   float startSpeed = 0, speedVariation = 0, speedChange = 0;
-  float directionSpread = 0;  // random spread around the emitter's direction
+  float directionSpread = 0;            // random spread around the emitter's direction
   bool followsEmitterDirection = true;  // false: ring particles fly outwards from the centre
 
   float startAlpha = 1, alphaVariation = 0, fadeInSpeed = 0;
@@ -51,9 +51,9 @@ struct ParticleType {
   Millis lifeTime = 1000;
 
   enum class Shape { point, line, ring } shape = Shape::point;
-  float lineExtent = 0;         // width of the line the particles start on
+  float lineExtent = 0;  // width of the line the particles start on
   float ringRadius = 0;
-  float ringAngleStep = 0;      // 0: random places on the ring
+  float ringAngleStep = 0;  // 0: random places on the ring
 
   BlendMode blend = BlendMode::add;
   Color startColor{1, 1, 1, 1};

@@ -44,7 +44,8 @@ SDL_Texture* Renderer::upload(const Texture& texture, bool grey) {
   slot = SDL_CreateTextureFromSurface(renderer_, surface);
   if (!slot) return nullptr;
   SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(slot, texture.filter() == Filter::nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(slot,
+                          texture.filter() == Filter::nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   return slot;
 }
 
@@ -93,7 +94,8 @@ void Renderer::present() { SDL_RenderPresent(renderer_); }
 SDL_Rect Renderer::canvasRect() const {
   const Letterbox box = letterbox();
   return {static_cast<int>(box.offsetX), static_cast<int>(box.offsetY),
-          static_cast<int>(contentWidth_ * box.scale + 0.5), static_cast<int>(contentHeight_ * box.scale + 0.5)};
+          static_cast<int>(contentWidth_ * box.scale + 0.5),
+          static_cast<int>(contentHeight_ * box.scale + 0.5)};
 }
 
 bool Renderer::capturePng(const std::string& path, bool canvasOnly) {

@@ -56,8 +56,8 @@ ImageSheet::ImageSheet(std::shared_ptr<Texture> texture, const SheetGeometry& ge
   const int cellW = std::max(1, geometry.width + 2 * geometry.border);
   const int cellH = std::max(1, geometry.height + 2 * geometry.border);
   const float sheetW = geometry.sheetContentWidth > 0 ? float(geometry.sheetContentWidth)
-                       : texture_                       ? texture_->width()
-                                                        : float(cellW);
+                       : texture_                     ? texture_->width()
+                                                      : float(cellW);
   const int columns = std::max(1, static_cast<int>(std::floor(sheetW / float(cellW))));
   for (int i = 0; i < std::max(1, geometry.numFrames); ++i) {
     const int col = i % columns;
@@ -132,8 +132,8 @@ std::shared_ptr<Texture> Resources::image(const std::string& file, std::optional
     reportOnce("cannot load image " + base + ": " + IMG_GetError());
     return nullptr;
   }
-  auto tex = std::make_shared<Texture>(surface, float(surface->w) / density, float(surface->h) / density, f,
-                                       file);
+  auto tex =
+      std::make_shared<Texture>(surface, float(surface->w) / density, float(surface->h) / density, f, file);
   images_.emplace(key, tex);
   return tex;
 }
@@ -143,12 +143,13 @@ std::shared_ptr<ImageSheet> Resources::imageSheet(const std::string& file, const
   auto tex = image(file, filter);
   if (!tex) return std::make_shared<ImageSheet>(nullptr, geometry);
   if (geometry.sheetContentWidth > 0 && geometry.sheetContentHeight > 0 &&
-      (tex->width() != float(geometry.sheetContentWidth) || tex->height() != float(geometry.sheetContentHeight))) {
+      (tex->width() != float(geometry.sheetContentWidth) ||
+       tex->height() != float(geometry.sheetContentHeight))) {
     // The sheet's declared base size rules: a larger file stands in for it at a finer density.
     SDL_Surface* copy = SDL_DuplicateSurface(tex->surface());
     if (copy) {
-      tex = std::make_shared<Texture>(copy, float(geometry.sheetContentWidth), float(geometry.sheetContentHeight),
-                                      tex->filter(), file);
+      tex = std::make_shared<Texture>(copy, float(geometry.sheetContentWidth),
+                                      float(geometry.sheetContentHeight), tex->filter(), file);
     }
   }
   return std::make_shared<ImageSheet>(tex, geometry);
@@ -170,12 +171,19 @@ TTF_Font* Resources::font(const std::string& file, int pixelSize) {
 std::shared_ptr<Texture> Resources::renderText(const std::string& text, const TextStyle& style) {
   if (text.empty()) return nullptr;
   const double density = imageScale_;
-  TTF_Font* f = font(style.font.empty() ? defaultFont_ : style.font, static_cast<int>(std::lround(style.size * density)));
+  TTF_Font* f = font(style.font.empty() ? defaultFont_ : style.font,
+                     static_cast<int>(std::lround(style.size * density)));
   if (!f) return nullptr;
   switch (style.align) {
-    case TextStyle::Align::left: TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_LEFT); break;
-    case TextStyle::Align::center: TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER); break;
-    case TextStyle::Align::right: TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_RIGHT); break;
+    case TextStyle::Align::left:
+      TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_LEFT);
+      break;
+    case TextStyle::Align::center:
+      TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
+      break;
+    case TextStyle::Align::right:
+      TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_RIGHT);
+      break;
   }
   const auto wrap = static_cast<Uint32>(std::max(0.0, std::lround(style.width * density) * 1.0));
   SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
@@ -186,6 +194,22 @@ std::shared_ptr<Texture> Resources::renderText(const std::string& text, const Te
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(s);
   if (!rgba) return nullptr;
+  if (wrap > 0 && rgba->w < static_cast<int>(wrap)) {
+    // A text box keeps its given width; the lines sit in it by the alignment.
+    SDL_Surface* box =
+        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(wrap), rgba->h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (box) {
+      const int room = box->w - rgba->w;
+      SDL_Rect at{style.align == TextStyle::Align::left     ? 0
+                  : style.align == TextStyle::Align::center ? room / 2
+                                                            : room,
+                  0, rgba->w, rgba->h};
+      SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(rgba, nullptr, box, &at);
+      SDL_FreeSurface(rgba);
+      rgba = box;
+    }
+  }
   return std::make_shared<Texture>(rgba, float(rgba->w / density), float(rgba->h / density), Filter::linear,
                                    std::string());
 }

@@ -101,9 +101,9 @@ class ImageSheet {
 };
 
 struct TextStyle {
-  std::string font;   // a font file (absolute, or in the resource folder); empty: the default font
-  float size = 24;    // content units
-  float width = 0;    // wrap width in content units; 0 = one line per "\n"
+  std::string font;  // a font file (absolute, or in the resource folder); empty: the default font
+  float size = 24;   // content units
+  float width = 0;   // wrap width in content units; 0 = one line per "\n"
   enum class Align { left, center, right } align = Align::left;
 };
 

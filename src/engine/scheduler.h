@@ -45,8 +45,8 @@ class TaskHandle {
 };
 
 struct TimerEvent {
-  int count = 0;       // 1 on the first run, 2 on the second, ...
-  TaskHandle source;   // the timer itself, so a callback can cancel it
+  int count = 0;      // 1 on the first run, 2 on the second, ...
+  TaskHandle source;  // the timer itself, so a callback can cancel it
 };
 
 // A generic tween: `apply(eased)` is called with the eased progress; returning false means the

@@ -65,7 +65,8 @@ void Stage::updateSprites(Millis now) {
 
 void Stage::collectHits(const std::shared_ptr<Node>& node, float px, float py,
                         std::vector<std::shared_ptr<Node>>& out) const {
-  if (!node->isVisible && !node->isHitTestable) return;
+  // Hidden or fully transparent objects, and all inside them, take no touches.
+  if ((!node->isVisible || node->alpha <= 0) && !node->isHitTestable) return;
   if (auto* g = dynamic_cast<Group*>(node.get())) {
     if (!g->hitTest(px, py)) return;  // also applies the group's mask
     const std::size_t before = out.size();

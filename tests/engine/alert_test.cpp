@@ -1,8 +1,9 @@
+#include "engine/alert.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/alert.h"
 #include "scene_fixture.h"
 
 namespace zembrio::engine {
@@ -27,10 +28,13 @@ TEST(Alert, ButtonTapReportsItsIndexAndClosesTheAlert) {
   s.resources.setDefaultFont(kFont);
   int below = 0;
   auto underneath = s.root().newRect(384, 512, 768, 1024);
-  underneath->addTouchListener([&](const TouchEvent& e) { below += e.phase == TouchPhase::began;
-    return true; });
+  underneath->addTouchListener([&](const TouchEvent& e) {
+    below += e.phase == TouchPhase::began;
+    return true;
+  });
   std::vector<int> clicked;
-  auto alert = showAlert(s.stage, {.title = "Doing great", .message = "Rate this game?",
+  auto alert = showAlert(s.stage, {.title = "Doing great",
+                                   .message = "Rate this game?",
                                    .buttons = {"OK", "Later", "No", "Ignored"},
                                    .onComplete = [&](int i) { clicked.push_back(i); }});
   EXPECT_FALSE(alert->find<Rect>("alertButton4").alive());
@@ -48,9 +52,10 @@ TEST(Alert, DragOffAButtonDoesNotClickAndTimersKeepRunning) {
   Scene s;
   s.resources.setDefaultFont(kFont);
   int clicks = 0, ticks = 0;
-  s.scheduler.performWithDelay(10, [&](const TimerEvent&) { ++ticks; }, 0);
-  auto alert = showAlert(s.stage, {.title = "T", .message = "M", .buttons = {"OK"},
-                                   .onComplete = [&](int) { ++clicks; }});
+  s.scheduler.performWithDelay(
+      10, [&](const TimerEvent&) { ++ticks; }, 0);
+  auto alert = showAlert(
+      s.stage, {.title = "T", .message = "M", .buttons = {"OK"}, .onComplete = [&](int) { ++clicks; }});
   const Point p = centreOf(alert->findByName("alertButton1"));
   s.stage.touch(TouchPhase::began, 1, p.x, p.y);
   s.stage.touch(TouchPhase::moved, 1, 5, 5);
@@ -79,8 +84,10 @@ TEST(ActivityIndicator, SpinsAndHoldsOffTouchesUntilHidden) {
   Scene s;
   auto r = s.root().newRect(384, 512, 768, 1024);
   int touches = 0;
-  r->addTouchListener([&](const TouchEvent& e) { touches += e.phase == TouchPhase::began;
-    return true; });
+  r->addTouchListener([&](const TouchEvent& e) {
+    touches += e.phase == TouchPhase::began;
+    return true;
+  });
   setActivityIndicator(s.stage, true);
   setActivityIndicator(s.stage, true);  // once only
   EXPECT_EQ(s.stage.overlayGroup().numChildren(), 1);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/clock.h"
-#include "scene_fixture.h"
 #include "engine/stage.h"
+#include "scene_fixture.h"
 
 namespace zembrio::engine {
 namespace {
@@ -14,10 +14,14 @@ using test_support::Scene;
 
 const char* phaseName(TouchPhase p) {
   switch (p) {
-    case TouchPhase::began: return "began";
-    case TouchPhase::moved: return "moved";
-    case TouchPhase::ended: return "ended";
-    case TouchPhase::cancelled: return "cancelled";
+    case TouchPhase::began:
+      return "began";
+    case TouchPhase::moved:
+      return "moved";
+    case TouchPhase::ended:
+      return "ended";
+    case TouchPhase::cancelled:
+      return "cancelled";
   }
   return "?";
 }
@@ -102,7 +106,9 @@ TEST(Touch, HitTestingInTransformedSpace) {
   const auto check = [&](std::initializer_list<Case> cases) {
     for (const auto& c : cases) EXPECT_EQ(hits(c.x, c.y), c.hit) << c.what;
   };
-  check({{"centre", 200, 200, true}, {"scaled right edge", 238, 200, true}, {"past it", 242, 200, false},
+  check({{"centre", 200, 200, true},
+         {"scaled right edge", 238, 200, true},
+         {"past it", 242, 200, false},
          {"below", 200, 212, false}});
   r->rotation = 90;  // now 20 wide and 80 tall
   check({{"rotated, above", 200, 165, true}, {"rotated, right", 215, 200, false}});
@@ -111,12 +117,18 @@ TEST(Touch, HitTestingInTransformedSpace) {
   check({{"anchor top-left, inside", 275, 215, true}, {"anchor top-left, old centre side", 195, 200, false}});
   auto disc = parent->newCircle(-50, 0, 10);  // radius 20 around (100, 200) in content space
   disc->addTouchListener([](const TouchEvent&) { return true; });
-  check({{"circle centre", 100, 200, true}, {"circle edge", 118, 200, true}, {"circle's square corner", 116, 216, false}});
+  check({{"circle centre", 100, 200, true},
+         {"circle edge", 118, 200, true},
+         {"circle's square corner", 116, 216, false}});
   disc->removeSelf();
   r->isVisible = false;
   check({{"invisible", 250, 210, false}});
   r->isHitTestable = true;
   check({{"invisible but hit-testable", 250, 210, true}});
+  r->isHitTestable = false;
+  r->isVisible = true;
+  parent->alpha = 0;
+  check({{"inside a transparent group", 250, 210, false}});
 }
 
 TEST(Touch, RemovingObjectsDuringATouchDispatchIsSafe) {

@@ -1,9 +1,10 @@
+#include "engine/particles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "engine/particles.h"
 #include "scene_fixture.h"
 
 namespace zembrio::engine {
@@ -42,8 +43,12 @@ TEST(Particles, RocketRisesAndReportsWhereItEnded) {
 
 TEST(Particles, RingWithAnAngleStepClosesTheCircleAndFliesOutwards) {
   Fx s;
-  s.fx.defineType("Spark", {.startSpeed = 100, .followsEmitterDirection = false, .lifeTime = 4000,
-                            .shape = ParticleType::Shape::ring, .ringRadius = 30, .ringAngleStep = 12});
+  s.fx.defineType("Spark", {.startSpeed = 100,
+                            .followsEmitterDirection = false,
+                            .lifeTime = 4000,
+                            .shape = ParticleType::Shape::ring,
+                            .ringRadius = 30,
+                            .ringAngleStep = 12});
   s.fx.createEmitter("Burst", 400, 400, 180);
   s.fx.attach("Burst", "Spark", 30, 0);
   s.fx.start("Burst");

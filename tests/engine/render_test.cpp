@@ -20,11 +20,11 @@ TEST(Letterbox, WindowToContentForWindowSizes) {
     double scale, offX, offY;
   };
   const Case cases[] = {
-      {768, 1024, 1, 0, 0},        // exact fit
-      {1536, 2048, 2, 0, 0},       // doubled
+      {768, 1024, 1, 0, 0},                                              // exact fit
+      {1536, 2048, 2, 0, 0},                                             // doubled
       {1920, 1080, 1080.0 / 1024, (1920 - 768 * 1080.0 / 1024) / 2, 0},  // bars left and right
-      {768, 2048, 1, 0, 512},      // bars above and below
-      {384, 512, 0.5, 0, 0},       // smaller than the canvas
+      {768, 2048, 1, 0, 512},                                            // bars above and below
+      {384, 512, 0.5, 0, 0},                                             // smaller than the canvas
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(int(c.winW)) + "x" + std::to_string(int(c.winH)));
@@ -106,12 +106,12 @@ constexpr SDL_Color kRed{255, 0, 0, 255};
 constexpr SDL_Color kBlue{0, 0, 255, 255};
 constexpr SDL_Color kGreen{0, 255, 0, 255};
 
-#define EXPECT_COLOR(c, R, G, B)      \
-  do {                                \
-    const SDL_Color got = (c);        \
-    EXPECT_NEAR(got.r, R, 3);         \
-    EXPECT_NEAR(got.g, G, 3);         \
-    EXPECT_NEAR(got.b, B, 3);         \
+#define EXPECT_COLOR(c, R, G, B) \
+  do {                           \
+    const SDL_Color got = (c);   \
+    EXPECT_NEAR(got.r, R, 3);    \
+    EXPECT_NEAR(got.g, G, 3);    \
+    EXPECT_NEAR(got.b, B, 3);    \
   } while (0)
 
 TEST_F(RenderTest, SolidRectLandsInLetterboxedWindowPixels) {
@@ -301,6 +301,10 @@ TEST_F(RenderTest, TextRendersInTheGameFontAndEmbossDrawsTwoCopies) {
   t->setText("Sharp");
   EXPECT_NEAR(t->texture()->surface()->h, t->height * 2, 1.0);
   EXPECT_EQ(resources_->font(font, 12), resources_->font(font, 12));
+  // A text box keeps its width whatever the length of its text.
+  t->setStyle({.font = font, .size = 12, .width = 80, .align = TextStyle::Align::right});
+  t->setText("Hi");
+  EXPECT_FLOAT_EQ(t->width, 80);
   EXPECT_EQ(resources_->font("missing.otf", 12), nullptr);
 }
 

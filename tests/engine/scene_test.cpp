@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/clock.h"
-#include "scene_fixture.h"
 #include "engine/stage.h"
 #include "engine/transition.h"
+#include "scene_fixture.h"
 
 namespace zembrio::engine {
 namespace {
@@ -48,7 +48,8 @@ TEST(Transition, TimerForARemovedOwnerNeverRuns) {
   Scene s;
   auto r = s.root().newRect(0, 0, 10, 10);
   int runs = 0;
-  auto h = timerFor(r, 100, [&](const TimerEvent&) { ++runs; }, 0);
+  auto h = timerFor(
+      r, 100, [&](const TimerEvent&) { ++runs; }, 0);
   s.clock.advance(250);
   r->removeSelf();
   s.clock.advance(500);
@@ -63,8 +64,8 @@ TEST(Handles, DeadHandleIsHarmlessToTouch) {
   r->removeSelf();
   EXPECT_FALSE(again.alive());
   EXPECT_EQ(again.get(), nullptr);
-  again->x = 5;          // writes to a detached stand-in
-  again->removeSelf();   // no effect
+  again->x = 5;         // writes to a detached stand-in
+  again->removeSelf();  // no effect
   again->toFront();
   EXPECT_EQ(s.root().numChildren(), 0);
   EXPECT_FALSE(Handle<Group>()->newRect(0, 0, 1, 1).alive());
@@ -136,8 +137,9 @@ TEST(Events, RemovingAGroupInsideItsOwnDispatchTakesEffectAfter) {
 TEST(Sprites, SequenceFramesFollowTheClock) {
   Scene s;
   auto sheet = std::make_shared<ImageSheet>(nullptr, SheetGeometry{10, 10, 8, 40, 20, 0});
-  auto sprite = s.root().newSprite(sheet, {{.name = "spin", .start = 3, .count = 4, .time = 400, .loopCount = 2},
-                                           {.name = "still", .start = 8}});
+  auto sprite = s.root().newSprite(
+      sheet,
+      {{.name = "spin", .start = 3, .count = 4, .time = 400, .loopCount = 2}, {.name = "still", .start = 8}});
   std::vector<std::string> events;
   sprite->addEventListener("sprite", [&](const Event& e) {
     events.push_back(e.phase);

@@ -1,3 +1,5 @@
+#include "engine/scheduler.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -6,7 +8,6 @@
 
 #include "engine/clock.h"
 #include "engine/handle_registry.h"
-#include "engine/scheduler.h"
 
 namespace zembrio::engine {
 namespace {
@@ -138,7 +139,8 @@ TEST(Timer, RepeatingTimerKeepsItsPhaseAndCountsRuns) {
   VirtualClock clock;
   Scheduler s(clock);
   std::vector<std::pair<int, Millis>> runs;
-  s.performWithDelay(200, [&](const TimerEvent& e) { runs.emplace_back(e.count, s.now()); }, 3);
+  s.performWithDelay(
+      200, [&](const TimerEvent& e) { runs.emplace_back(e.count, s.now()); }, 3);
   clock.advance(250);  // late frame
   clock.advance(170);  // 420: the second run was due at 400, not 450
   clock.advance(1000);
@@ -149,9 +151,12 @@ TEST(Timer, RepeatingTimerCanCancelItselfFromItsCallback) {
   VirtualClock clock;
   Scheduler s(clock);
   int runs = 0;
-  s.performWithDelay(10, [&](const TimerEvent& e) {
-    if (++runs == 3) TaskHandle(e.source).cancel();
-  }, 0);
+  s.performWithDelay(
+      10,
+      [&](const TimerEvent& e) {
+        if (++runs == 3) TaskHandle(e.source).cancel();
+      },
+      0);
   clock.advance(1000);
   EXPECT_EQ(runs, 3);
   EXPECT_EQ(s.activeCount(), 0u);
@@ -161,7 +166,8 @@ TEST(Timer, ZeroDelayRepeatingTimerDoesNotHangTheTick) {
   VirtualClock clock;
   Scheduler s(clock);
   int runs = 0;
-  s.performWithDelay(0, [&](const TimerEvent&) { ++runs; }, 0);
+  s.performWithDelay(
+      0, [&](const TimerEvent&) { ++runs; }, 0);
   clock.advance(10);
   EXPECT_GT(runs, 0);
   EXPECT_LE(runs, 11);
