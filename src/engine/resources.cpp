@@ -146,10 +146,16 @@ std::shared_ptr<ImageSheet> Resources::imageSheet(const std::string& file, const
       (tex->width() != float(geometry.sheetContentWidth) ||
        tex->height() != float(geometry.sheetContentHeight))) {
     // The sheet's declared base size rules: a larger file stands in for it at a finer density.
-    SDL_Surface* copy = SDL_DuplicateSurface(tex->surface());
-    if (copy) {
+    // Kept once per size, so every sheet cut from the same file shares one texture.
+    const auto key = std::make_pair(file + "#" + std::to_string(geometry.sheetContentWidth) + "x" +
+                                        std::to_string(geometry.sheetContentHeight),
+                                    static_cast<int>(tex->filter()));
+    if (auto it = images_.find(key); it != images_.end()) {
+      tex = it->second;
+    } else if (SDL_Surface* copy = SDL_DuplicateSurface(tex->surface())) {
       tex = std::make_shared<Texture>(copy, float(geometry.sheetContentWidth),
                                       float(geometry.sheetContentHeight), tex->filter(), file);
+      images_.emplace(key, tex);
     }
   }
   return std::make_shared<ImageSheet>(tex, geometry);

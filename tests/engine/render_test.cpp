@@ -242,6 +242,21 @@ TEST_F(RenderTest, DoubleSizedImageIsUsedAtScaleTwoWithItsBaseSize) {
   EXPECT_EQ(resources_->image("logo.png", Filter::nearest)->surface()->w, 10);
 }
 
+TEST_F(RenderTest, SheetFramesComeFromTheDeclaredSheetSize) {
+  // A file twice the declared size stands in for the sheet: frames are cut in base units.
+  writeImage("sheet.png", 40, 20, kRed, kBlue);
+  const SheetGeometry geometry{10, 10, 2, 20, 10, 0};
+  auto sheet = resources_->imageSheet("sheet.png", geometry);
+  EXPECT_FLOAT_EQ(sheet->texture()->width(), 20);
+  EXPECT_EQ(resources_->imageSheet("sheet.png", geometry)->texture(), sheet->texture());
+  auto second = root().newImage(sheet, 2);
+  second->x = 50, second->y = 25;
+  EXPECT_FLOAT_EQ(second->width, 10);
+  draw();
+  EXPECT_COLOR(pixel(100, 50), 0, 0, 255);
+  EXPECT_COLOR(pixel(88, 50), 0, 0, 0);
+}
+
 TEST_F(RenderTest, MissingImageDrawsNothingAndDoesNotCrash) {
   auto img = root().newImage("nope.png");
   EXPECT_TRUE(img.alive());
