@@ -187,14 +187,27 @@ Bounds transformedBounds(const Affine& m, const Bounds& r) {
 }
 
 bool maskAllows(const Node& node, float cx, float cy) {
-  const auto& m = node.mask();
-  if (!m) return true;
-  const Point local = node.contentToLocal(cx, cy);
-  const float mx = (local.x - node.maskX) / (node.maskScaleX == 0 ? 1 : node.maskScaleX);
-  const float my = (local.y - node.maskY) / (node.maskScaleY == 0 ? 1 : node.maskScaleY);
-  return m->alphaAt(mx / m->width() + 0.5f, my / m->height() + 0.5f) > 0.0f;
+  return !node.mask() || node.maskPlacement(node.worldTransform()).alphaAt(cx, cy) > 0.0f;
 }
 }  // namespace
+
+MaskPlacement Node::maskPlacement(const Affine& world) const {
+  return {
+      mask_.get(), world, maskX, maskY, maskScaleX == 0 ? 1 : maskScaleX, maskScaleY == 0 ? 1 : maskScaleY};
+}
+
+float MaskPlacement::alphaAt(float cx, float cy) const {
+  if (!image || image->width() <= 0 || image->height() <= 0) return 0;
+  const Point local = world.inverse().apply(cx, cy);
+  return image->alphaAt((local.x - x) / (scaleX * image->width()) + 0.5f,
+                        (local.y - y) / (scaleY * image->height()) + 0.5f);
+}
+
+Bounds MaskPlacement::bounds() const {
+  if (!image) return {};
+  const float hw = image->width() * scaleX / 2, hh = image->height() * scaleY / 2;
+  return transformedBounds(world, {x - std::abs(hw), y - std::abs(hh), x + std::abs(hw), y + std::abs(hh)});
+}
 
 Bounds Node::contentBounds() const { return transformedBounds(worldTransform(), localRect()); }
 
@@ -352,25 +365,17 @@ bool Group::hitTest(float cx, float cy) const {
   return false;
 }
 
-namespace {
-Bounds maskBounds(const Node& node, const Affine& world) {
-  const auto& m = node.mask();
-  const float hw = m->width() * node.maskScaleX / 2, hh = m->height() * node.maskScaleY / 2;
-  return transformedBounds(world, {node.maskX - hw, node.maskY - hh, node.maskX + hw, node.maskY + hh});
-}
-}  // namespace
-
 void Node::emit(DrawBuilder& out, const Affine& parentWorld, float parentAlpha, float parentDesat) const {
   if (!isVisible) return;
   const float a = parentAlpha * alpha;
   if (a <= 0) return;
   const Affine world = parentWorld * localTransform();
-  if (mask()) out.pushClip(maskBounds(*this, world));
+  if (mask()) out.pushMask(maskPlacement(world));
   const BlendMode inherited = out.blend();
   if (blendMode != BlendMode::normal) out.setBlend(blendMode);
   emitSelf(out, world, a, std::max(parentDesat, desaturation));
   out.setBlend(inherited);
-  if (mask()) out.popClip();
+  if (mask()) out.popMask();
 }
 
 void Node::emitSelf(DrawBuilder&, const Affine&, float, float) const {}

@@ -126,6 +126,17 @@ struct Affine {
   Affine inverse() const;
 };
 
+// Where a mask image lies: centred at (x, y) of the masked object's space, scaled.
+struct MaskPlacement {
+  const Texture* image = nullptr;
+  Affine world;  // the masked object's transform to content space
+  float x = 0, y = 0, scaleX = 1, scaleY = 1;
+  // The mask's alpha (0..1) over the content point; 0 outside the mask.
+  float alphaAt(float cx, float cy) const;
+  // Content-space bounds of the mask image.
+  Bounds bounds() const;
+};
+
 class Node : public std::enable_shared_from_this<Node> {
  public:
   Node() = default;
@@ -166,6 +177,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void clearMask();
   float maskX = 0, maskY = 0, maskScaleX = 1, maskScaleY = 1;
   const std::shared_ptr<Texture>& mask() const { return mask_; }
+  MaskPlacement maskPlacement(const Affine& world) const;
 
   ListenerId addEventListener(const std::string& eventName, Listener listener);
   ListenerId addTouchListener(TouchListener listener);

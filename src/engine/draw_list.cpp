@@ -11,6 +11,7 @@ void DrawList::clear() {
   vertices.clear();
   indices.clear();
   batches.clear();
+  layers.clear();
 }
 
 DrawBuilder::DrawBuilder(DrawList& list, const Letterbox& box) : list_(list), box_(box) {}
@@ -25,9 +26,10 @@ void DrawBuilder::addQuad(const Texture* texture, bool grey, const Quad& quad, C
   if (clipped && (clip.w <= 0 || clip.h <= 0)) return;
   auto& batches = list_.batches;
   if (batches.empty() || batches.back().texture != texture || batches.back().grey != grey ||
-      batches.back().blend != blend_ || batches.back().clipped != clipped ||
+      batches.back().blend != blend_ || batches.back().layer != layer_ || batches.back().clipped != clipped ||
       (clipped && !SDL_RectEquals(&batches.back().clip, &clip))) {
-    batches.push_back({texture, grey, blend_, clipped, clip, static_cast<int>(list_.indices.size()), 0});
+    batches.push_back(
+        {texture, grey, blend_, clipped, clip, static_cast<int>(list_.indices.size()), 0, layer_});
   }
   const SDL_Color c{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
   const float us[4] = {quad.u0, quad.u1, quad.u1, quad.u0};
@@ -82,6 +84,20 @@ void DrawBuilder::pushClip(const Bounds& b) {
 
 void DrawBuilder::popClip() {
   if (!clips_.empty()) clips_.pop_back();
+}
+
+void DrawBuilder::pushMask(const MaskPlacement& mask) {
+  pushClip(mask.bounds());
+  if (maskDepth_++ == 0) {
+    // Masks inside a masked object clip to their rectangle only.
+    list_.layers.push_back({mask, clips_.back()});
+    layer_ = static_cast<int>(list_.layers.size()) - 1;
+  }
+}
+
+void DrawBuilder::popMask() {
+  popClip();
+  if (maskDepth_ > 0 && --maskDepth_ == 0) layer_ = -1;
 }
 
 void buildDrawList(const Stage& stage, const Letterbox& box, DrawList& out) {

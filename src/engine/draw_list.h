@@ -20,12 +20,20 @@ struct DrawBatch {
   SDL_Rect clip{0, 0, 0, 0};
   int firstIndex = 0;
   int indexCount = 0;
+  int layer = -1;  // index in DrawList::layers when drawn under an alpha mask
+};
+
+// Batches drawn apart and cut by a mask image's alpha before they join the frame.
+struct MaskLayer {
+  MaskPlacement mask;
+  SDL_Rect window{0, 0, 0, 0};  // window pixels the layer can cover
 };
 
 struct DrawList {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   std::vector<DrawBatch> batches;
+  std::vector<MaskLayer> layers;
   void clear();
 };
 
@@ -45,6 +53,9 @@ class DrawBuilder {
   // Clip everything until the matching pop to the content-space bounds (intersected).
   void pushClip(const Bounds& contentBounds);
   void popClip();
+  // Clips to the mask's rectangle and, outside any other mask, to its alpha.
+  void pushMask(const MaskPlacement& mask);
+  void popMask();
   // A solid colour moved towards its own luminance by the desaturation intensity.
   static Color greyed(Color c, float desaturation);
   BlendMode blend() const { return blend_; }
@@ -55,6 +66,8 @@ class DrawBuilder {
   Letterbox box_;
   std::vector<SDL_Rect> clips_;
   BlendMode blend_ = BlendMode::normal;
+  int layer_ = -1;
+  int maskDepth_ = 0;
 };
 
 void buildDrawList(const Stage& stage, const Letterbox& box, DrawList& out);

@@ -2,7 +2,7 @@
 
 #include <SDL_image.h>
 
-#include <set>
+#include <algorithm>
 
 namespace zembrio::engine {
 
@@ -15,6 +15,8 @@ Renderer::Renderer(SDL_Renderer* renderer, int contentWidth, int contentHeight)
 Renderer::~Renderer() {
   // Textures already uploaded stay with the SDL_Renderer, which frees them when destroyed.
   *alive_ = false;
+  if (layerTarget_) SDL_DestroyTexture(layerTarget_);
+  if (layerImage_) SDL_DestroyTexture(layerImage_);
 }
 
 Letterbox Renderer::letterbox() const {
@@ -53,28 +55,125 @@ namespace {
 Uint8 byte(float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); }
 }  // namespace
 
+void Renderer::drawBatch(const DrawBatch& b, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                         int dx, int dy) {
+  if (b.indexCount == 0) return;
+  SDL_Texture* tex = b.texture ? upload(*b.texture, b.grey) : nullptr;
+  if (b.texture && !tex) return;
+  SDL_Rect clip = b.clip;
+  clip.x -= dx, clip.y -= dy;
+  SDL_RenderSetClipRect(renderer_, b.clipped ? &clip : nullptr);
+  const SDL_BlendMode mode = b.blend == BlendMode::add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  if (tex) {
+    SDL_SetTextureBlendMode(tex, mode);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, mode);  // solid colours blend by the renderer's mode
+  }
+  SDL_RenderGeometry(renderer_, tex, vertices, vertexCount, indices, b.indexCount);
+  stats_.drawCalls++;
+  stats_.quads += b.indexCount / 6;
+  if (b.texture) seen_.insert(b.texture);
+}
+
+SDL_Texture* Renderer::scratch(SDL_Texture*& slot, int access, int w, int h) {
+  int tw = 0, th = 0;
+  if (slot && (SDL_QueryTexture(slot, nullptr, nullptr, &tw, &th) != 0 || tw < w || th < h)) {
+    SDL_DestroyTexture(slot);
+    slot = nullptr;
+  }
+  if (!slot) {
+    slot = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, std::max(w, tw), std::max(h, th));
+    if (slot) SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+  }
+  return slot;
+}
+
+bool Renderer::drawMasked(const DrawList& list, std::size_t from, std::size_t to, const Letterbox& box) {
+  const MaskLayer& layer = list.layers[static_cast<std::size_t>(list.batches[from].layer)];
+  const SDL_Rect r = layer.window;
+  if (r.w <= 0 || r.h <= 0) return true;  // the mask lies off the canvas
+  if (!SDL_RenderTargetSupported(renderer_)) return false;
+  SDL_Texture* target = scratch(layerTarget_, SDL_TEXTUREACCESS_TARGET, r.w, r.h);
+  SDL_Texture* image = scratch(layerImage_, SDL_TEXTUREACCESS_STREAMING, r.w, r.h);
+  if (!target || !image) return false;
+
+  // The layer's quads, moved so the layer's corner is the target's origin.
+  const int first = list.batches[from].firstIndex;
+  const int last = list.batches[to - 1].firstIndex + list.batches[to - 1].indexCount;
+  int vmin = list.indices[static_cast<std::size_t>(first)], vmax = vmin;
+  for (int i = first; i < last; ++i) {
+    vmin = std::min(vmin, list.indices[static_cast<std::size_t>(i)]);
+    vmax = std::max(vmax, list.indices[static_cast<std::size_t>(i)]);
+  }
+  layerVertices_.assign(list.vertices.begin() + vmin, list.vertices.begin() + vmax + 1);
+  for (auto& v : layerVertices_) v.position.x -= float(r.x), v.position.y -= float(r.y);
+  layerIndices_.clear();
+  for (int i = first; i < last; ++i)
+    layerIndices_.push_back(list.indices[static_cast<std::size_t>(i)] - vmin);
+
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, target) != 0) return false;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  for (std::size_t i = from; i < to; ++i) {
+    const DrawBatch& b = list.batches[i];
+    drawBatch(b, layerVertices_.data(), static_cast<int>(layerVertices_.size()),
+              layerIndices_.data() + (b.firstIndex - first), r.x, r.y);
+  }
+  layerPixels_.resize(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h));
+  const SDL_Rect area{0, 0, r.w, r.h};
+  const bool read =
+      SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, layerPixels_.data(), r.w * 4) == 0;
+  SDL_SetRenderTarget(renderer_, previous);
+  if (!read) return false;
+
+  // Drawn over transparent black, the layer holds premultiplied colour: cut it by the mask's
+  // alpha and turn it back into straight colour for ordinary blending.
+  for (int py = 0; py < r.h; ++py) {
+    const double cy = (r.y + py + 0.5 - box.offsetY) / box.scale;
+    for (int px = 0; px < r.w; ++px) {
+      Uint32& p = layerPixels_[static_cast<std::size_t>(py) * static_cast<std::size_t>(r.w) +
+                               static_cast<std::size_t>(px)];
+      const Uint32 a = p >> 24;
+      if (a == 0) continue;
+      const double cx = (r.x + px + 0.5 - box.offsetX) / box.scale;
+      const auto cut = static_cast<Uint32>(a * layer.mask.alphaAt(float(cx), float(cy)) + 0.5f);
+      const auto straight = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+      p = (cut << 24) | (straight((p >> 16) & 0xff) << 16) | (straight((p >> 8) & 0xff) << 8) |
+          straight(p & 0xff);
+    }
+  }
+  if (SDL_UpdateTexture(image, &area, layerPixels_.data(), r.w * 4) != 0) return false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
+  SDL_RenderCopy(renderer_, image, &area, &r);
+  stats_.drawCalls++;
+  return true;
+}
+
 void Renderer::submit(const DrawList& list) {
   stats_ = {};
-  std::set<const Texture*> seen;
-  for (const auto& b : list.batches) {
-    if (b.indexCount == 0) continue;
-    SDL_Texture* tex = b.texture ? upload(*b.texture, b.grey) : nullptr;
-    if (b.texture && !tex) continue;
-    SDL_RenderSetClipRect(renderer_, b.clipped ? &b.clip : nullptr);
-    const SDL_BlendMode mode = b.blend == BlendMode::add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (tex) {
-      SDL_SetTextureBlendMode(tex, mode);
-    } else {
-      SDL_SetRenderDrawBlendMode(renderer_, mode);  // solid colours blend by the renderer's mode
+  seen_.clear();
+  const Letterbox box = letterbox();
+  const auto& batches = list.batches;
+  const int vertexCount = static_cast<int>(list.vertices.size());
+  for (std::size_t i = 0; i < batches.size();) {
+    std::size_t end = i + 1;
+    if (batches[i].layer >= 0) {
+      while (end < batches.size() && batches[end].layer == batches[i].layer) ++end;
+      if (drawMasked(list, i, end, box)) {
+        i = end;
+        continue;
+      }
+      // No render targets here: the mask's rectangle still clips.
     }
-    SDL_RenderGeometry(renderer_, tex, list.vertices.data(), static_cast<int>(list.vertices.size()),
-                       list.indices.data() + b.firstIndex, b.indexCount);
-    stats_.drawCalls++;
-    stats_.quads += b.indexCount / 6;
-    if (b.texture) seen.insert(b.texture);
+    for (; i < end; ++i)
+      drawBatch(batches[i], list.vertices.data(), vertexCount, list.indices.data() + batches[i].firstIndex, 0,
+                0);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  stats_.textures = static_cast<int>(seen.size());
+  stats_.textures = static_cast<int>(seen_.size());
 }
 
 void Renderer::draw(const Stage& stage) {

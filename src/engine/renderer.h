@@ -12,7 +12,9 @@
 // Quads are batched: one SDL_RenderGeometry call per run of the same texture.
 #pragma once
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/draw_list.h"
 #include "engine/letterbox.h"
@@ -54,6 +56,10 @@ class Renderer {
  private:
   SDL_Texture* upload(const Texture& texture, bool grey);
   SDL_Rect canvasRect() const;
+  void drawBatch(const DrawBatch& b, const SDL_Vertex* vertices, int vertexCount, const int* indices, int dx,
+                 int dy);
+  bool drawMasked(const DrawList& list, std::size_t from, std::size_t to, const Letterbox& box);
+  SDL_Texture* scratch(SDL_Texture*& slot, int access, int w, int h);
   SDL_Renderer* renderer_;
   int contentWidth_, contentHeight_;
   Color clear_{0, 0, 0, 1};
@@ -61,6 +67,13 @@ class Renderer {
   DrawList list_;
   DrawStats stats_;
   std::shared_ptr<bool> alive_;
+  std::set<const Texture*> seen_;
+  // Reused for masked layers: drawn into `layerTarget_`, cut on the CPU, shown from `layerImage_`.
+  SDL_Texture* layerTarget_ = nullptr;
+  SDL_Texture* layerImage_ = nullptr;
+  std::vector<Uint32> layerPixels_;
+  std::vector<SDL_Vertex> layerVertices_;
+  std::vector<int> layerIndices_;
 };
 
 }  // namespace zembrio::engine

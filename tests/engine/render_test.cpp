@@ -213,6 +213,28 @@ TEST_F(RenderTest, MaskClipsToTheMaskImage) {
   EXPECT_COLOR(pixel(120, 50), 255, 0, 0);
 }
 
+TEST_F(RenderTest, MaskCutsByItsAlpha) {
+  writeImage("red.png", 40, 40, kRed);
+  // Opaque on the left, half transparent on the right.
+  writeImage("halfmask.png", 20, 10, SDL_Color{255, 255, 255, 255}, SDL_Color{255, 255, 255, 128});
+  auto g = root().newGroup();
+  g->x = 50, g->y = 25;
+  g->newImage("red.png");
+  auto translucent = g->newRect(0, 0, 40, 40);
+  translucent->setFillColor(0, 0, 1, 0.5f);
+  g->setMask("halfmask.png");  // content (40..60, 20..30)
+  draw();
+  EXPECT_COLOR(pixel(90, 50), 128, 0, 128);  // red under half-blue, uncut
+  EXPECT_COLOR(pixel(110, 50), 64, 0, 64);   // the same at half strength
+  EXPECT_COLOR(pixel(70, 50), 0, 0, 0);      // outside the mask
+  EXPECT_COLOR(pixel(100, 30), 0, 0, 0);
+  const int calls = renderer_->stats().drawCalls;
+  g->clearMask();
+  draw();
+  EXPECT_COLOR(pixel(70, 50), 128, 0, 128);
+  EXPECT_EQ(renderer_->stats().drawCalls, calls - 1);  // two batches, without the composite
+}
+
 TEST_F(RenderTest, RepeatingImageFillTilesTheRectangle) {
   writeImage("stripe.png", 10, 10, kRed, kGreen);
   auto r = root().newRect(50, 25, 40, 10);  // content x 30..70
