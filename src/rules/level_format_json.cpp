@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <set>
 
 #include "rules/cells.h"
 
@@ -56,8 +57,31 @@ std::string describe(const Json& value) {
 }
 
 Json parseText(std::string_view text) {
+  // The library keeps the last of two equal keys in an object; a file with such keys is reported,
+  // since one of its entries (two vehicles on one cell, say) would silently be lost.
+  std::vector<std::set<std::string>> open;
+  std::string duplicate;
+  const Json::parser_callback_t watch = [&](int, Json::parse_event_t event, Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start:
+        open.emplace_back();
+        break;
+      case Json::parse_event_t::object_end:
+        if (!open.empty()) open.pop_back();
+        break;
+      case Json::parse_event_t::key:
+        if (!open.empty() && !open.back().insert(parsed.get<std::string>()).second && duplicate.empty()) {
+          duplicate = parsed.get<std::string>();
+        }
+        break;
+      default:
+        break;
+    }
+    return true;
+  };
+  Json value;
   try {
-    return Json::parse(text);
+    value = Json::parse(text, watch);
   } catch (const Json::parse_error& e) {
     // The library's message names the line, column and what it expected; drop its own tag.
     std::string message = e.what();
@@ -66,6 +90,9 @@ Json parseText(std::string_view text) {
     }
     throw Fault{"not valid JSON: " + message};
   }
+  if (!duplicate.empty())
+    throw Fault{"the key " + dumpCompact(OrderedJson(duplicate)) + " appears twice in one object"};
+  return value;
 }
 
 const Json& requireObject(const Json& value, const Where& where) {
