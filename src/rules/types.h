@@ -10,9 +10,6 @@
 
 namespace zembrio::rules {
 
-using Cell = std::uint8_t;  // 1..121; 0 means "no cell"
-inline constexpr Cell kNoCell = 0;
-
 // Crate, house and vehicle colours, numbered as the game numbers them (`colorIds`).
 enum class Colour : std::uint8_t { None = 0, Red = 1, Green = 2, Blue = 3, Yellow = 4, White = 5, Pink = 6 };
 
@@ -38,8 +35,6 @@ enum class Shape : std::uint8_t {
   Left,
   Right,
 };
-
-enum class Direction : std::uint8_t { None = 0, Up = 1, Down = 2, Left = 3, Right = 4 };
 
 // Sides of a cell as bits, so a tile's open sides fit in one byte.
 using SideMask = std::uint8_t;
@@ -121,34 +116,6 @@ constexpr SideMask sidesOf(Shape s) {
   }
   return 0;
 }
-
-// The neighbour of a cell in a direction, or kNoCell off the board.
-constexpr Cell neighbour(Cell c, Direction d) {
-  switch (d) {
-    case Direction::Up:
-      return c > kGridWidth ? static_cast<Cell>(c - kGridWidth) : kNoCell;
-    case Direction::Down:
-      return c + kGridWidth <= kCellCount ? static_cast<Cell>(c + kGridWidth) : kNoCell;
-    case Direction::Left:
-      return cellColumn(c) > 1 ? static_cast<Cell>(c - 1) : kNoCell;
-    case Direction::Right:
-      return cellColumn(c) < kGridWidth ? static_cast<Cell>(c + 1) : kNoCell;
-    case Direction::None:
-      break;
-  }
-  return kNoCell;
-}
-
-// Direction of a step between two 4-neighbours; None when they are not neighbours.
-constexpr Direction stepDirection(Cell from, Cell to) {
-  for (Direction d : {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
-    if (neighbour(from, d) == to && to != kNoCell) return d;
-  }
-  return Direction::None;
-}
-
-inline constexpr Direction kDirections[4] = {Direction::Up, Direction::Down, Direction::Left,
-                                             Direction::Right};
 
 // Names as the level files and frame sequences spell them.
 std::string_view colourName(Colour c);
