@@ -22,6 +22,7 @@ bool endsWith(const std::string& s, const std::string& tail) {
 // cell's top face and its roof rises above the row behind.
 
 constexpr double kRoofTop = 14, kEaves = 46, kWallBottom = 84;
+constexpr double kChimneyX = 42, kChimneyTop = 8, kChimneyW = 9;
 
 void roofPath(cairo_t* cr) {
   cairo_move_to(cr, 6, kEaves);
@@ -47,7 +48,7 @@ void paintHouse(const Frame& f) {
   softShadow(cr, [](cairo_t* m) { roundedRectPath(m, 8, 74, 56, 16, 6); cairo_fill(m); }, 2, 3, 4,
              Color::hex(0x0B2238, 0.35));
   // Chimney behind the roof.
-  roundedRectPath(cr, 42, 8, 9, 18, 2);
+  roundedRectPath(cr, kChimneyX, kChimneyTop, kChimneyW, 18, 2);
   outlined(cr, Color::hex(0xC9725A));
   // Walls: a light tint of the house colour, so the colour reads from both roof and walls.
   Color wall = c.mix(Color::hex(0xFFF6E6), 0.72);
@@ -107,25 +108,29 @@ void paintHouse(const Frame& f) {
   cairo_restore(cr);
 }
 
-// The mask a crate flies into: white shows, black hides. Everything above the roof line shows;
-// the house itself hides the crate.
+// The mask a crate flies into: opaque white shows, transparent hides (read by alpha or by
+// brightness, the answer is the same). The game centres it 49 units above the house's centre
+// (45 above the crate's target, itself 4 above the house), so the house's outline sits 49 units
+// lower in the mask than in the house frame: the crate, falling 11 units right of the middle,
+// vanishes down the chimney and behind the roof.
+constexpr double kMaskShift = 49;
+
 void paintHouseMask(const Frame& f) {
   cairo_t* cr = f.cr;
-  setSource(cr, Color::hex(0x000000));
-  cairo_paint(cr);
   cairo_save(cr);
   f.design(68, 100);
   cairo_rectangle(cr, 2, 2, 64, 96);
   cairo_clip(cr);
   cairo_push_group(cr);
-  cairo_rectangle(cr, 0, 0, 68, kEaves + 2);
   setSource(cr, Color::hex(0xFFFFFF));
-  cairo_fill(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_translate(cr, 0, kMaskShift);
   roofPath(cr);
-  setSource(cr, Color::hex(0x000000));
   cairo_fill(cr);
-  cairo_rectangle(cr, 5, kEaves - 2, 58, 6);
+  cairo_rectangle(cr, kChimneyX, kChimneyTop, kChimneyW, kEaves);  // the chimney
+  cairo_fill(cr);
+  cairo_rectangle(cr, 0, kEaves - 2, 68, 100);
   cairo_fill(cr);
   cairo_pop_group_to_source(cr);
   cairo_paint(cr);
