@@ -1,0 +1,214 @@
+#include "levelgen/bound.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+
+namespace zembrio::levelgen {
+
+using rules::Colour;
+using rules::Direction;
+
+bool Distances::canStep(const rules::Board& board, bool copter, Cell from, Cell to) {
+  const Direction d = rules::stepDirection(from, to);
+  if (d == Direction::None) return false;
+  const rules::Tile& a = board.tile(from);
+  const rules::Tile& b = board.tile(to);
+  if (!(b.isRoad || (copter && b.isGrass))) return false;
+  return a.isOpenOriginal(d) && b.isOpenOriginal(rules::opposite(d));
+}
+
+Distances::Distances(const rules::Board& board, bool copter) : board_(&board), copter_(copter) {}
+
+int Distances::between(Cell a, Cell b) const {
+  std::vector<int>& dist = from_[a];
+  if (dist.empty()) {
+    dist.assign(rules::kCellCount + 1, kFar);
+    std::deque<Cell> queue{a};
+    dist[a] = 0;
+    while (!queue.empty()) {
+      const Cell c = queue.front();
+      queue.pop_front();
+      for (Direction d : rules::kDirections) {
+        const Cell n = rules::neighbour(c, d);
+        if (n == rules::kNoCell || dist[n] != kFar || !canStep(*board_, copter_, c, n)) continue;
+        dist[n] = dist[c] + 1;
+        queue.push_back(n);
+      }
+    }
+  }
+  return dist[b];
+}
+
+namespace {
+
+struct Item {
+  Cell cell;
+  Colour colour;
+  bool house;  // a house's drop point; otherwise a crate lying on the cell
+};
+
+bool delivers(const rules::Vehicle& v, Colour c) { return v.isWhite() || v.colour == c; }
+
+// The cheapest order in which one vehicle can pick up and deliver its share.
+class VehicleSearch {
+ public:
+  VehicleSearch(const Distances& dist, const std::vector<Item>& items, Cell start)
+      : dist_(dist), items_(items), start_(start) {}
+
+  int solve(std::uint32_t mask, std::vector<Cell>* order) {
+    best_ = Distances::kFar;
+    path_.clear();
+    bestPath_.clear();
+    search(mask, start_, 0, {});
+    if (order) *order = bestPath_;
+    return best_;
+  }
+
+ private:
+  void search(std::uint32_t left, Cell at, int cost, std::vector<Colour> stack) {
+    if (cost >= best_) return;
+    if (left == 0) {
+      best_ = cost;
+      bestPath_ = path_;
+      return;
+    }
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      if (!(left & (1U << i))) continue;
+      const Item& item = items_[i];
+      if (item.house ? (stack.empty() || stack.back() != item.colour) : stack.size() >= 3) continue;
+      const int step = dist_.between(at, item.cell);
+      if (step >= Distances::kFar) continue;
+      std::vector<Colour> next = stack;
+      if (item.house) {
+        next.pop_back();
+      } else {
+        next.push_back(item.colour);
+      }
+      path_.push_back(item.cell);
+      search(left & ~(1U << i), item.cell, cost + step, std::move(next));
+      path_.pop_back();
+    }
+  }
+
+  const Distances& dist_;
+  const std::vector<Item>& items_;
+  Cell start_;
+  int best_ = Distances::kFar;
+  std::vector<Cell> path_;
+  std::vector<Cell> bestPath_;
+};
+
+class Sharing {
+ public:
+  Sharing(const rules::Board& board, std::vector<Item> items)
+      : board_(board), items_(std::move(items)), truck_(board, false), copter_(board, true) {
+    const int n = board.vehicleCount();
+    share_.assign(items_.size(), -1);
+    perColour_.assign(static_cast<std::size_t>(n) * 8, 0);
+  }
+
+  Bound run() {
+    assign(0);
+    Bound bound;
+    if (best_ >= Distances::kFar) return bound;
+    bound.feasible = true;
+    bound.steps = best_;
+    bound.visits.resize(board_.vehicles.size());
+    for (std::size_t v = 0; v < board_.vehicles.size(); ++v) {
+      if (bestShare_[v]) cost(static_cast<int>(v), bestShare_[v], &bound.visits[v]);
+    }
+    return bound;
+  }
+
+ private:
+  int& balance(int v, Colour c) { return perColour_[static_cast<std::size_t>(v) * 8 + static_cast<int>(c)]; }
+
+  int housesLeft(std::size_t from, Colour c) const {
+    int count = 0;
+    for (std::size_t k = from; k < items_.size(); ++k) count += items_[k].house && items_[k].colour == c;
+    return count;
+  }
+
+  int cost(int v, std::uint32_t mask, std::vector<Cell>* order = nullptr) {
+    if (mask == 0) return 0;
+    const auto key = std::make_pair(v, mask);
+    if (!order) {
+      if (auto it = memo_.find(key); it != memo_.end()) return it->second;
+    }
+    const rules::Vehicle& vehicle = board_.vehicles[v];
+    VehicleSearch search(vehicle.isCopter() ? copter_ : truck_, items_, vehicle.start);
+    const int c = search.solve(mask, order);
+    memo_[key] = c;
+    return c;
+  }
+
+  void assign(std::size_t i) {
+    const int n = board_.vehicleCount();
+    if (i == items_.size()) {
+      for (int v = 0; v < n; ++v) {
+        for (int c = 0; c < 8; ++c) {
+          if (perColour_[static_cast<std::size_t>(v) * 8 + c] != 0) return;
+        }
+      }
+      std::vector<std::uint32_t> masks(n, 0);
+      for (std::size_t k = 0; k < items_.size(); ++k) {
+        if (share_[k] >= 0) masks[share_[k]] |= 1U << k;
+      }
+      int total = 0;
+      for (int v = 0; v < n && total < best_; ++v) total += cost(v, masks[v]);
+      if (total < best_) {
+        best_ = total;
+        bestShare_ = masks;
+      }
+      return;
+    }
+    const Item& item = items_[i];
+    if (item.house) {
+      // Crates come first, so every house is matched against crates already shared out.
+      int owed = 0;
+      for (int v = 0; v < n; ++v) owed += balance(v, item.colour);
+      if (housesLeft(i + 1, item.colour) >= owed) {
+        share_[i] = -1;  // a house nobody needs
+        assign(i + 1);
+      }
+    }
+    for (int v = 0; v < n; ++v) {
+      if (!delivers(board_.vehicles[v], item.colour)) continue;
+      if (item.house && balance(v, item.colour) <= 0) continue;
+      share_[i] = v;
+      balance(v, item.colour) += item.house ? -1 : 1;
+      assign(i + 1);
+      balance(v, item.colour) -= item.house ? -1 : 1;
+    }
+    share_[i] = -1;
+  }
+
+  const rules::Board& board_;
+  std::vector<Item> items_;
+  Distances truck_;
+  Distances copter_;
+  std::vector<int> share_;
+  std::vector<int> perColour_;
+  std::map<std::pair<int, std::uint32_t>, int> memo_;
+  int best_ = Distances::kFar;
+  std::vector<std::uint32_t> bestShare_;
+};
+
+}  // namespace
+
+Bound lowerBound(const rules::Board& board) {
+  std::vector<Item> items;
+  for (int c = 1; c <= rules::kCellCount; ++c) {
+    const rules::Tile& t = board.tile(static_cast<Cell>(c));
+    if (t.groundCargo != Colour::None) items.push_back({static_cast<Cell>(c), t.groundCargo, false});
+  }
+  for (int c = 1; c <= rules::kCellCount; ++c) {
+    const rules::Tile& t = board.tile(static_cast<Cell>(c));
+    if (t.dropPoint.forced()) items.push_back({static_cast<Cell>(c), t.dropPoint.colour, true});
+  }
+  if (items.size() > 24) return {};
+  return Sharing(board, std::move(items)).run();
+}
+
+}  // namespace zembrio::levelgen

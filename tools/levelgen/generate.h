@@ -1,0 +1,31 @@
+#pragma once
+// One level from its number, its par and a seed: lay it out, bound it, solve it at the bound,
+// and let the rules' own run judge the solution. Deterministic: the same arguments give the
+// same level on every run.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "levelgen/design.h"
+#include "rules/board.h"
+
+namespace zembrio::levelgen {
+
+struct Generated {
+  Design design;
+  int attempts = 0;
+};
+
+// The board the game builds from the design's level record.
+rules::Board boardOf(const Design& design);
+
+// Whether player drop points could shorten any solution of the board: a crate could change
+// hands only between vehicles sharing a road, and a single coloured truck gains nothing by
+// setting down a crate of its own colour while it carries no more than three.
+bool dropPointsHarmless(const rules::Board& board);
+
+std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, int maxAttempts = 600,
+                                       std::string* why = nullptr);
+
+}  // namespace zembrio::levelgen

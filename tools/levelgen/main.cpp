@@ -1,0 +1,167 @@
+// levelgen: builds the game's levels and their hints into the assets folder.
+//
+//   levelgen --assets DIR [--levels 1-400] [--seed N] [--jobs N]
+//
+// Levels 1-280 go into the packed "leveldata4.dat" and "vihjedata3.dat" (other levels already
+// there are kept), levels 281-400 into their own level and hint files. The same seed gives the
+// same files on every run.
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "levelgen/generate.h"
+#include "rules/hint_record_format.h"
+#include "rules/level_format.h"
+#include "rules/level_tables.h"
+
+namespace fs = std::filesystem;
+using namespace zembrio;
+
+namespace {
+
+std::optional<std::string> readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool writeFile(const fs::path& path, const std::string& text) {
+  std::error_code ec;
+  fs::create_directories(path.parent_path(), ec);
+  const fs::path temp = path.string() + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << text;
+    if (!out.flush()) return false;
+  }
+  fs::rename(temp, path, ec);
+  return !ec;
+}
+
+int usage() {
+  std::fprintf(stderr, "usage: levelgen --assets DIR [--levels A-B] [--seed N] [--jobs N]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path assets;
+  int first = 1;
+  int last = rules::kLevelCount;
+  std::uint64_t seed = 1;
+  unsigned jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (i + 1 >= argc) return usage();
+    const std::string value = argv[++i];
+    if (arg == "--assets") {
+      assets = value;
+    } else if (arg == "--levels") {
+      const auto dash = value.find('-');
+      first = std::atoi(value.substr(0, dash).c_str());
+      last = dash == std::string::npos ? first : std::atoi(value.substr(dash + 1).c_str());
+    } else if (arg == "--seed") {
+      seed = std::strtoull(value.c_str(), nullptr, 10);
+    } else if (arg == "--jobs") {
+      jobs = static_cast<unsigned>(std::max(1, std::atoi(value.c_str())));
+    } else {
+      return usage();
+    }
+  }
+  if (assets.empty() || first < 1 || last > rules::kLevelCount || first > last) return usage();
+
+  const fs::path numbersFile = assets / "levelnumbers.json";
+  const auto numbersText = readFile(numbersFile);
+  if (!numbersText) {
+    std::fprintf(stderr, "levelgen: cannot read %s\n", numbersFile.c_str());
+    return 1;
+  }
+  const auto numbers = rules::readLevelNumbers(*numbersText, numbersFile.string());
+  if (!numbers) {
+    std::fprintf(stderr, "levelgen: %s\n", numbers.error.c_str());
+    return 1;
+  }
+
+  // The packed files keep whatever levels outside the range they already hold.
+  std::vector<rules::ShortLevelRecord> packed(rules::kPackedLevelCount);
+  std::vector<std::optional<rules::HintRecord>> packedHints(rules::kPackedLevelCount);
+  const bool touchesPacked = first <= rules::kPackedLevelCount;
+  if (touchesPacked) {
+    if (auto text = readFile(assets / "leveldata4.dat")) {
+      auto read = rules::readLevelData(*text, (assets / "leveldata4.dat").string());
+      if (!read) {
+        std::fprintf(stderr, "levelgen: %s\n", read.error.c_str());
+        return 1;
+      }
+      packed = *read.value;
+    }
+    if (auto text = readFile(assets / "vihjedata3.dat")) {
+      auto read = rules::readHintData(*text, (assets / "vihjedata3.dat").string());
+      if (!read) {
+        std::fprintf(stderr, "levelgen: %s\n", read.error.c_str());
+        return 1;
+      }
+      packedHints = *read.value;
+    }
+  }
+
+  std::atomic<int> next{first};
+  std::atomic<int> failed{0};
+  std::mutex lock;
+  auto worker = [&] {
+    for (int level = next++; level <= last; level = next++) {
+      const int par = rules::levelPar(level);
+      std::string why;
+      const auto made = levelgen::generateLevel(level, par, seed, 600, &why);
+      std::lock_guard<std::mutex> guard(lock);
+      if (!made) {
+        std::fprintf(stderr, "level %d (par %d): not made: %s\n", level, par, why.c_str());
+        ++failed;
+        continue;
+      }
+      const auto hint = levelgen::toHintRecord(made->design);
+      if (level <= rules::kPackedLevelCount) {
+        packed[level - 1] = levelgen::toShortRecord(made->design);
+        packedHints[level - 1] = hint;
+      } else {
+        const rules::LevelFiles files = rules::levelFiles(assets, level, *numbers.value);
+        if (!writeFile(files.levelFile, rules::writeLongLevelRecord(levelgen::toLongRecord(made->design))) ||
+            !writeFile(files.hintFile, rules::writeHintRecord(*hint))) {
+          std::fprintf(stderr, "level %d: cannot write %s\n", level, files.levelFile.c_str());
+          ++failed;
+          continue;
+        }
+      }
+      std::printf("level %d: par %d, %d attempt(s)\n", level, par, made->attempts);
+      std::fflush(stdout);
+    }
+  };
+  std::vector<std::thread> pool;
+  for (unsigned j = 0; j < jobs; ++j) pool.emplace_back(worker);
+  for (std::thread& t : pool) t.join();
+
+  if (touchesPacked) {
+    if (!writeFile(assets / "leveldata4.dat", rules::writeLevelData(packed)) ||
+        !writeFile(assets / "vihjedata3.dat", rules::writeHintData(packedHints))) {
+      std::fprintf(stderr, "levelgen: cannot write the packed files in %s\n", assets.c_str());
+      return 1;
+    }
+  }
+  if (failed > 0) {
+    std::fprintf(stderr, "levelgen: %d level(s) not made\n", failed.load());
+    return 1;
+  }
+  return 0;
+}

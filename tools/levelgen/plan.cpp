@@ -1,0 +1,129 @@
+#include "levelgen/plan.h"
+
+#include <algorithm>
+#include <array>
+
+#include "rules/legality.h"
+
+namespace zembrio::levelgen {
+
+using rules::Direction;
+
+namespace {
+
+// Where each vehicle stands at the end of a tick (tick 0 is the start).
+Cell positionAt(Cell start, const std::vector<Cell>& route, int tick) {
+  if (route.empty() || tick <= 0) return start;
+  return route[std::min<std::size_t>(static_cast<std::size_t>(tick), route.size()) - 1];
+}
+
+class Planner {
+ public:
+  Planner(const rules::Board& board, const Bound& bound, std::mt19937_64& rng)
+      : board_(board), bound_(bound), rng_(rng), routes_(board.vehicles.size()) {
+    for (int c = 1; c <= rules::kCellCount; ++c) {
+      const rules::Tile& t = board.tile(static_cast<Cell>(c));
+      if (t.groundCargo != rules::Colour::None || t.dropPoint.forced()) avoid_[c] = true;
+    }
+  }
+
+  std::optional<std::vector<std::vector<Cell>>> run() {
+    for (std::size_t v = 0; v < board_.vehicles.size(); ++v) {
+      if (!bound_.visits[v].empty() && !plan(static_cast<int>(v))) return std::nullopt;
+    }
+    return routes_;
+  }
+
+ private:
+  bool moves(std::size_t v) const { return !bound_.visits[v].empty(); }
+
+  // Someone else stands on the cell at the end of that tick, as far as planned so far.
+  bool taken(int self, Cell c, int tick) const {
+    for (std::size_t o = 0; o < board_.vehicles.size(); ++o) {
+      if (static_cast<int>(o) == self) continue;
+      const Cell start = board_.vehicles[o].start;
+      if (!moves(o)) {
+        if (start == c) return true;
+        continue;
+      }
+      if (routes_[o].empty()) continue;  // not planned yet: it checks against us
+      if (positionAt(start, routes_[o], tick) == c) return true;
+    }
+    return false;
+  }
+
+  bool plan(int v) {
+    const bool copter = board_.vehicles[v].isCopter();
+    const Distances dist(board_, copter);
+    Cell at = board_.vehicles[v].start;
+    std::vector<Cell> route;
+    for (Cell target : bound_.visits[v]) {
+      const int want = dist.between(at, target);
+      std::vector<Cell> leg = shortestLeg(v, copter, at, target, static_cast<int>(route.size()));
+      if (static_cast<int>(leg.size()) != want) return false;
+      for (std::size_t i = 0; i < leg.size(); ++i) {
+        const Cell from = i == 0 ? at : leg[i - 1];
+        used_[rules::boundaryIndex(from, leg[i])] = true;
+      }
+      route.insert(route.end(), leg.begin(), leg.end());
+      at = target;
+    }
+    // Once stopped it stays: no vehicle planned before may come by later.
+    for (std::size_t o = 0; o < routes_.size(); ++o) {
+      if (static_cast<int>(o) == v || routes_[o].empty()) continue;
+      for (std::size_t t = route.size() + 1; t <= routes_[o].size(); ++t) {
+        if (routes_[o][t - 1] == at) return false;
+      }
+    }
+    routes_[v] = std::move(route);
+    return true;
+  }
+
+  std::vector<Cell> shortestLeg(int v, bool copter, Cell from, Cell to, int tick0) {
+    std::array<Cell, rules::kCellCount + 1> prev{};
+    std::array<bool, rules::kCellCount + 1> seen{};
+    std::vector<Cell> layer{from};
+    seen[from] = true;
+    for (int d = 1; !layer.empty() && !seen[to]; ++d) {
+      std::shuffle(layer.begin(), layer.end(), rng_);
+      std::vector<Cell> next;
+      for (Cell c : layer) {
+        std::array<Direction, 4> dirs{Direction::Up, Direction::Down, Direction::Left, Direction::Right};
+        std::shuffle(dirs.begin(), dirs.end(), rng_);
+        for (Direction dir : dirs) {
+          const Cell n = rules::neighbour(c, dir);
+          if (n == rules::kNoCell || seen[n]) continue;
+          if (!Distances::canStep(board_, copter, c, n)) continue;
+          if (used_[rules::boundaryIndex(c, n)]) continue;
+          if (n != to && avoid_[n]) continue;
+          if (taken(v, n, tick0 + d)) continue;
+          seen[n] = true;
+          prev[n] = c;
+          next.push_back(n);
+        }
+      }
+      layer = std::move(next);
+    }
+    std::vector<Cell> leg;
+    if (!seen[to] || to == from) return leg;
+    for (Cell c = to; c != from; c = prev[c]) leg.push_back(c);
+    std::reverse(leg.begin(), leg.end());
+    return leg;
+  }
+
+  const rules::Board& board_;
+  const Bound& bound_;
+  std::mt19937_64& rng_;
+  std::vector<std::vector<Cell>> routes_;
+  std::array<bool, rules::kBoundaryCount> used_{};
+  std::array<bool, rules::kCellCount + 1> avoid_{};
+};
+
+}  // namespace
+
+std::optional<std::vector<std::vector<Cell>>> realize(const rules::Board& board, const Bound& bound,
+                                                      std::mt19937_64& rng) {
+  return Planner(board, bound, rng).run();
+}
+
+}  // namespace zembrio::levelgen
