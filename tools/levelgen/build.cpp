@@ -343,6 +343,13 @@ bool Layout::addRiver() {
       for (Direction d : options) {
         const Cell n = rules::neighbour(c, d);
         if (n == kNoCell || std::find(river.begin(), river.end(), n) != river.end() || !canFlowInto(n, d)) continue;
+        // The river keeps to one channel: it touches only the cell it came from.
+        bool touches = false;
+        for (Direction e : kDirs) {
+          const Cell m = rules::neighbour(n, e);
+          if (m != kNoCell && m != c && std::find(river.begin(), river.end(), m) != river.end()) touches = true;
+        }
+        if (touches) continue;
         // A bridge needs water on both banks: the river goes on straight after it.
         if (design_.at(n).material == Material::Road) {
           const Cell beyond = rules::neighbour(n, d);

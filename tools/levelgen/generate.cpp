@@ -132,15 +132,18 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
     }
     if (recipe.hover) {
       // Move the hoverboard's pads about until its best way is exactly par long.
-      for (int step = 0; step < 1500 && bound.steps != par; ++step) {
+      for (int step = 0, stale = 0; step < 1500 && bound.steps != par && stale < 250; ++step) {
         const Design before = layout.snapshot();
         if (!layout.moveHoverPad()) break;
         finishVehicles(layout.design());
         const Bound after = lowerBound(boardOf(layout.design()));
-        if (after.feasible && std::abs(after.steps - par) <= std::abs(bound.steps - par)) {
+        const int gain = std::abs(bound.steps - par) - std::abs(after.steps - par);
+        if (after.feasible && gain >= 0) {
+          stale = gain > 0 ? 0 : stale + 1;
           bound = after;
         } else {
           layout.restore(before);
+          ++stale;
         }
       }
     }

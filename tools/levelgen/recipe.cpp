@@ -73,21 +73,21 @@ Recipe recipeFor(int level, int par, unsigned variant) {
   auto trucksFor = [&](int most) { return std::clamp(par / 22 + roll(0, 1), 1, most); };
 
   if (level >= 281) {
-    // The hover world: the hoverboard crosses grass; rivers and houses shape its way.
+    // The hover world: the hoverboard crosses grass; rivers and houses shape its way. Long pars
+    // come from trucks on their own roads, whose lengths are laid exactly; the hoverboard's
+    // part is found by moving its pads until the whole bound meets par.
     r.hover = true;
-    r.rivers = roll(0, 2) + (set >= 33 ? 1 : 0);
-    int truckPart = 0;
-    if (set >= 31 && par >= 40 && roll(0, 2) > 0) {
-      Errand e;
-      e.vehicle = colours[3];
-      e.stops = single(colours[3]);
-      e.length = std::max(6, par / 4 + roll(-2, 4));
-      truckPart = e.length;
-      r.trucks.push_back(e);
+    r.rivers = roll(0, 1) + (set >= 33 ? 1 : 0);
+    int hoverPart = par;
+    if (par > 24) {
+      hoverPart = roll(12, std::min(30, par - 10));
+      const int trucks = par - hoverPart > 40 ? 2 : 1;
+      for (int i = 0; i < trucks; ++i) r.trucks.push_back({colours[3 - i], single(colours[3 - i]), 0});
+      shareLength(r.trucks, par - hoverPart, rng);
     }
-    const int crates = std::clamp((par - truckPart) / 16 + roll(0, 1), 1, 3);
-    for (int i = 0; i < crates; ++i) r.hoverCrates.push_back(colours[i]);
-    r.parked = roll(0, 2);
+    const int crates = std::clamp(hoverPart / 9, 1, 3);
+    for (int i = 0; i < crates; ++i) r.hoverCrates.push_back(colours[i % 2]);
+    r.parked = r.trucks.empty() ? 0 : roll(0, 1);
     r.spurs = r.trucks.empty() ? 0 : roll(1, 2);
     return r;
   }
