@@ -303,8 +303,7 @@ bool Layout::addSpur(int purpose) {
   return false;
 }
 
-bool Layout::addRiver() {
-  const bool vertical = chance(rng_, 0.5);
+bool Layout::addRiver(bool vertical) {
   const Direction flow = vertical ? Direction::Down : Direction::Right;
   const std::array<Direction, 2> sideways = vertical ? std::array{Direction::Left, Direction::Right}
                                                      : std::array{Direction::Up, Direction::Down};
@@ -343,11 +342,12 @@ bool Layout::addRiver() {
       for (Direction d : options) {
         const Cell n = rules::neighbour(c, d);
         if (n == kNoCell || std::find(river.begin(), river.end(), n) != river.end() || !canFlowInto(n, d)) continue;
-        // The river keeps to one channel: it touches only the cell it came from.
+        // The river keeps to one channel: it touches only the cell it came from, and no other river.
         bool touches = false;
         for (Direction e : kDirs) {
           const Cell m = rules::neighbour(n, e);
-          if (m != kNoCell && m != c && std::find(river.begin(), river.end(), m) != river.end()) touches = true;
+          if (m == kNoCell || m == c) continue;
+          if (std::find(river.begin(), river.end(), m) != river.end() || design_.at(m).material == Material::Water) touches = true;
         }
         if (touches) continue;
         // A bridge needs water on both banks: the river goes on straight after it.
@@ -388,7 +388,7 @@ bool Layout::addRiver() {
         }
       }
       std::shuffle(spots.begin(), spots.end(), rng_);
-      const std::size_t wanted = std::min<std::size_t>(spots.size(), river.size() > 8 ? 2 : 1);
+      const std::size_t wanted = std::min<std::size_t>(spots.size(), 1);
       for (std::size_t s = 0; s < wanted; ++s) {
         DesignCell& cell = design_.at(river[spots[s]]);
         const SideMask across = cell.sides == (rules::kSideUp | rules::kSideDown) ? (rules::kSideLeft | rules::kSideRight)
@@ -441,7 +441,9 @@ bool Layout::addOpeningBridge(KeyColour key) {
 }
 
 void Layout::decorate() {
-  for (int i = 0; i < recipe_.rivers; ++i) addRiver();
+  // Hover rivers all run one way, so that each one is a wall with a single way across.
+  const bool vertical = chance(rng_, 0.5);
+  for (int i = 0; i < recipe_.rivers; ++i) addRiver(recipe_.hover ? vertical : chance(rng_, 0.5));
   static constexpr KeyColour kKeys[] = {KeyColour::Violet, KeyColour::Orange, KeyColour::Pink, KeyColour::Cream};
   for (int i = 0; i < recipe_.openingBridges && i < 4; ++i) addOpeningBridge(kKeys[i]);
   for (int i = 0; i < recipe_.parked; ++i) addSpur(1);
@@ -556,10 +558,13 @@ bool Layout::addFreeCrossing(Cell wanted) {
 }
 
 bool Layout::padFree(Cell c) const {
+  // A pad joins no road: every road beside it turns its back on it.
   if (!free(c)) return false;
   for (Direction d : kDirs) {
     const Cell n = rules::neighbour(c, d);
-    if (n != kNoCell && (design_.at(n).material == Material::Road || design_.at(n).material == Material::House)) return false;
+    if (n != kNoCell && design_.at(n).material == Material::Road && (design_.at(n).sides & sideOf(rules::opposite(d)))) {
+      return false;
+    }
   }
   return true;
 }
@@ -714,6 +719,33 @@ void Layout::shapeIsland() {
     if (open[k] && design_.at(static_cast<Cell>(k)).material == Material::Grass) {
       design_.at(static_cast<Cell>(k)).material = Material::Grass2;
     }
+  }
+  if (!recipe_.hover) return;
+  // Grass cut off from the island by the shore goes to the sea too.
+  std::array<int, kCellCount + 1> part{};
+  std::vector<int> size{0};
+  for (int k = 1; k <= kCellCount; ++k) {
+    if (part[k] || design_.at(static_cast<Cell>(k)).material != Material::Grass) continue;
+    size.push_back(0);
+    const int id = static_cast<int>(size.size()) - 1;
+    std::deque<Cell> todo{static_cast<Cell>(k)};
+    part[k] = id;
+    while (!todo.empty()) {
+      const Cell c = todo.front();
+      todo.pop_front();
+      ++size[id];
+      for (Direction d : kDirs) {
+        const Cell n = rules::neighbour(c, d);
+        if (n != kNoCell && !part[n] && design_.at(n).material == Material::Grass) {
+          part[n] = id;
+          todo.push_back(n);
+        }
+      }
+    }
+  }
+  const int main = static_cast<int>(std::max_element(size.begin(), size.end()) - size.begin());
+  for (int k = 1; k <= kCellCount; ++k) {
+    if (part[k] && part[k] != main) design_.at(static_cast<Cell>(k)).material = Material::Grass2;
   }
 }
 

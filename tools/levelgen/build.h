@@ -46,7 +46,7 @@ class Layout {
   bool placeStops(const Errand& errand, const std::vector<rules::Cell>& path, std::vector<int>& at);
   void layRoute(const std::vector<rules::Cell>& path, int vehicle);
   bool addSpur(int purpose);
-  bool addRiver();
+  bool addRiver(bool vertical);
   bool addOpeningBridge(rules::KeyColour key);
   bool padFree(rules::Cell c) const;
 

@@ -120,7 +120,7 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
     finishVehicles(layout.design());
 
     Bound bound = lowerBound(boardOf(layout.design()));
-    if (!bound.feasible) {
+    if (!bound.feasible && !recipe.hover) {
       last = "unsolvable layout";
       continue;
     }
@@ -137,7 +137,8 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
         if (!layout.moveHoverPad()) break;
         finishVehicles(layout.design());
         const Bound after = lowerBound(boardOf(layout.design()));
-        const int gain = std::abs(bound.steps - par) - std::abs(after.steps - par);
+        auto gap = [par](const Bound& b) { return b.feasible ? std::abs(b.steps - par) : 1000; };
+        const int gain = gap(bound) - gap(after);
         if (after.feasible && gain >= 0) {
           stale = gain > 0 ? 0 : stale + 1;
           bound = after;
@@ -147,7 +148,7 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
         }
       }
     }
-    if (bound.steps != par) {
+    if (!bound.feasible || bound.steps != par) {
       last = "bound " + std::to_string(bound.steps) + " is not par";
       continue;
     }

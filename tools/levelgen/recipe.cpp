@@ -73,22 +73,19 @@ Recipe recipeFor(int level, int par, unsigned variant) {
   auto trucksFor = [&](int most) { return std::clamp(par / 22 + roll(0, 1), 1, most); };
 
   if (level >= 281) {
-    // The hover world: the hoverboard crosses grass; rivers and houses shape its way. Long pars
-    // come from trucks on their own roads, whose lengths are laid exactly; the hoverboard's
-    // part is found by moving its pads until the whole bound meets par.
+    // The hover world: the hoverboard crosses grass, so its way is shaped by rivers that run
+    // from shore to shore with one footbridge each; its pads are moved about until the
+    // bound meets par.
     r.hover = true;
-    r.rivers = roll(0, 1) + (set >= 33 ? 1 : 0);
-    int hoverPart = par;
-    if (par > 24) {
-      hoverPart = roll(12, std::min(30, par - 10));
-      const int trucks = par - hoverPart > 40 ? 2 : 1;
-      for (int i = 0; i < trucks; ++i) r.trucks.push_back({colours[3 - i], single(colours[3 - i]), 0});
-      shareLength(r.trucks, par - hoverPart, rng);
+    r.rivers = par < 30 ? 0 : par < 50 ? 1 : par < 72 ? 2 : 3;
+    if (set >= 31 && par >= 40 && roll(0, 2) > 0) {
+      // A truck with its own errand nearby: the hoverboard may take it over where that is shorter.
+      r.trucks.push_back({colours[3], single(colours[3]), roll(6, 12)});
+      r.parked = roll(0, 1);
+      r.spurs = roll(1, 2);
     }
-    const int crates = std::clamp(hoverPart / 9, 1, 3);
-    for (int i = 0; i < crates; ++i) r.hoverCrates.push_back(colours[i % 2]);
-    r.parked = r.trucks.empty() ? 0 : roll(0, 1);
-    r.spurs = r.trucks.empty() ? 0 : roll(1, 2);
+    const int crates = std::clamp(par / 16, 1, 4);
+    for (int i = 0; i < crates; ++i) r.hoverCrates.push_back(colours[i % 3]);
     return r;
   }
 
