@@ -335,8 +335,9 @@ bool Layout::addRiver(bool vertical) {
       }
       const bool onBridge = design_.at(c).material == Material::Road;
       std::vector<Direction> options;
-      if (!onBridge && last == flow && chance(rng_, 0.3)) options.push_back(sideways[chance(rng_, 0.5)]);
-      if (!onBridge && last != flow && chance(rng_, 0.3)) options.push_back(last);
+      const double wiggle = recipe_.hover ? 0.15 : 0.3;
+      if (!onBridge && last == flow && chance(rng_, wiggle)) options.push_back(sideways[chance(rng_, 0.5)]);
+      if (!onBridge && last != flow && chance(rng_, wiggle)) options.push_back(last);
       options.push_back(onBridge ? last : flow);
       bool moved = false;
       for (Direction d : options) {
@@ -363,6 +364,19 @@ bool Layout::addRiver(bool vertical) {
       if (!moved) break;
     }
     if (!done) continue;
+    // A hover river is a wall with one way across: a footbridge where it runs straight.
+    std::size_t footbridge = 0;
+    if (recipe_.hover) {
+      std::vector<std::size_t> spots;
+      for (std::size_t i = 1; i + 1 < river.size(); ++i) {
+        const Direction in = rules::stepDirection(river[i - 1], river[i]);
+        if (in == rules::stepDirection(river[i], river[i + 1]) && design_.at(river[i]).material == Material::Grass) {
+          spots.push_back(i);
+        }
+      }
+      if (spots.empty()) continue;
+      footbridge = pick(rng_, spots);
+    }
     for (std::size_t i = 0; i < river.size(); ++i) {
       const Cell c = river[i];
       DesignCell& cell = design_.at(c);
@@ -377,27 +391,14 @@ bool Layout::addRiver(bool vertical) {
       sides |= i + 1 < river.size() ? sideOf(rules::stepDirection(c, river[i + 1])) : sideOf(flow);
       cell.sides = sides;
     }
-    if (recipe_.hover) {
-      // Footbridges for the hoverboard where the river runs straight.
-      std::vector<std::size_t> spots;
-      for (std::size_t i = 1; i + 1 < river.size(); ++i) {
-        const DesignCell& cell = design_.at(river[i]);
-        if (cell.material == Material::Water && sideCount(cell.sides) == 2 &&
-            (cell.sides == (rules::kSideUp | rules::kSideDown) || cell.sides == (rules::kSideLeft | rules::kSideRight))) {
-          spots.push_back(i);
-        }
-      }
-      std::shuffle(spots.begin(), spots.end(), rng_);
-      const std::size_t wanted = std::min<std::size_t>(spots.size(), 1);
-      for (std::size_t s = 0; s < wanted; ++s) {
-        DesignCell& cell = design_.at(river[spots[s]]);
-        const SideMask across = cell.sides == (rules::kSideUp | rules::kSideDown) ? (rules::kSideLeft | rules::kSideRight)
-                                                                               : (rules::kSideUp | rules::kSideDown);
-        cell = DesignCell{};
-        cell.material = Material::Road;
-        cell.sides = across;
-        fixed_[river[spots[s]]] = true;
-      }
+    if (footbridge) {
+      DesignCell& cell = design_.at(river[footbridge]);
+      const bool across = rules::stepDirection(river[footbridge - 1], river[footbridge]) == Direction::Down ||
+                          rules::stepDirection(river[footbridge - 1], river[footbridge]) == Direction::Up;
+      cell = DesignCell{};
+      cell.material = Material::Road;
+      cell.sides = across ? (rules::kSideLeft | rules::kSideRight) : (rules::kSideUp | rules::kSideDown);
+      fixed_[river[footbridge]] = true;
     }
     return true;
   }
