@@ -103,7 +103,7 @@ bool Layout::growRoute(int length, bool straight, std::vector<Cell>& path) {
         if (m != kNoCell && m != c && inPath[m]) ++touches;
       }
       double score = std::uniform_real_distribution<double>(0, 1)(rng_);
-      if (d == din) score += 0.45;
+      if (d == din) score += recipe_.hover ? 1.2 : 0.45;
       if (recipe_.freeCrossing != kNoCell && design_.vehicles.empty() && k < 6) score += d == din ? 2.0 : 0.0;
       score -= 0.35 * touches;
       order[count++] = {score, d};

@@ -132,7 +132,7 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
     }
     if (recipe.hover) {
       // Move the hoverboard's pads about until its best way is exactly par long.
-      for (int step = 0, stale = 0; step < 1500 && bound.steps != par && stale < 250; ++step) {
+      for (int step = 0, stale = 0; step < 2000 && bound.steps != par && stale < 400; ++step) {
         const Design before = layout.snapshot();
         if (!layout.moveHoverPad()) break;
         finishVehicles(layout.design());

@@ -74,18 +74,23 @@ Recipe recipeFor(int level, int par, unsigned variant) {
 
   if (level >= 281) {
     // The hover world: the hoverboard crosses grass, so its way is shaped by rivers that run
-    // from shore to shore with one footbridge each; its pads are moved about until the
-    // bound meets par.
+    // from shore to shore with one footbridge each. Trucks on short, direct roads carry part
+    // of a long par; the hoverboard's pads are moved about until the whole bound meets par
+    // (where taking over a truck's errand is shorter, the bound knows).
     r.hover = true;
-    r.rivers = par < 30 ? 0 : par < 50 ? 1 : par < 72 ? 2 : 3;
-    if (set >= 31 && par >= 40 && roll(0, 2) > 0) {
-      // A truck with its own errand nearby: the hoverboard may take it over where that is shorter.
-      r.trucks.push_back({colours[3], single(colours[3]), roll(6, 12)});
+    r.rivers = par < 30 ? 0 : par < 50 ? 1 : 2;
+    int truckPart = 0;
+    if (par > 30) {
+      const int trucks = par > 60 ? 2 : 1;
+      for (int i = 0; i < trucks; ++i) {
+        r.trucks.push_back({colours[3 - i], single(colours[3 - i]), roll(8, 16)});
+        truckPart += r.trucks.back().length;
+      }
       r.parked = roll(0, 1);
-      r.spurs = roll(1, 2);
+      r.spurs = roll(0, 2);
     }
-    const int crates = std::clamp(par / 16, 1, 4);
-    for (int i = 0; i < crates; ++i) r.hoverCrates.push_back(colours[i % 3]);
+    const int crates = std::clamp((par - truckPart) / 10, 1, 4);
+    for (int i = 0; i < crates; ++i) r.hoverCrates.push_back(colours[i % 2]);
     return r;
   }
 
