@@ -13,46 +13,15 @@
 namespace zembrio::rules {
 
 // Water shapes as the level files name them; only the board's looks depend on them.
-inline constexpr std::string_view kWaterShapeNames[] = {"",
-                                                        "cross",
-                                                        "vertical",
-                                                        "horizontal",
-                                                        "corner1",
-                                                        "corner2",
-                                                        "corner3",
-                                                        "corner4",
-                                                        "right",
-                                                        "left",
-                                                        "down",
-                                                        "up",
-                                                        "tripleup",
-                                                        "tripledown",
-                                                        "tripleleft",
-                                                        "tripleright",
-                                                        "corner1B",
-                                                        "corner2B",
-                                                        "corner3B",
-                                                        "corner4B",
-                                                        "fattripleup",
-                                                        "fattripledown",
-                                                        "fattripleleft",
-                                                        "fattripleright",
-                                                        "smallcorner1",
-                                                        "smallcorner2",
-                                                        "smallcorner3",
-                                                        "smallcorner4",
-                                                        "fatright",
-                                                        "fatleft",
-                                                        "fatup",
-                                                        "fatdown",
-                                                        "horizontaldownright",
-                                                        "horizontaldownleft",
-                                                        "horizontalupright",
-                                                        "horizontalupleft",
-                                                        "verticalupright",
-                                                        "verticaldownright",
-                                                        "verticalupleft",
-                                                        "verticaldownleft"};
+// clang-format off
+inline constexpr std::string_view kWaterShapeNames[] = {
+    "", "cross", "vertical", "horizontal", "corner1", "corner2", "corner3", "corner4", "right", "left", "down",
+    "up", "tripleup", "tripledown", "tripleleft", "tripleright", "corner1B", "corner2B", "corner3B", "corner4B",
+    "fattripleup", "fattripledown", "fattripleleft", "fattripleright", "smallcorner1", "smallcorner2",
+    "smallcorner3", "smallcorner4", "fatright", "fatleft", "fatup", "fatdown", "horizontaldownright",
+    "horizontaldownleft", "horizontalupright", "horizontalupleft", "verticalupright", "verticaldownright",
+    "verticalupleft", "verticaldownleft"};
+// clang-format on
 
 // Levels may hold more vehicles than a hint names; the rules keep them in fixed arrays.
 inline constexpr int kMaxVehicles = 12;
@@ -115,7 +84,7 @@ struct Board {
   std::vector<Vehicle> vehicles;
   std::vector<std::vector<Cell>> routes;  // per vehicle, the cells entered after the start cell
   int maxPlayerDropPoints = 0;
-  bool hoverWorld = false;  // built by the single-file loader: grass open to the hoverboard
+  bool hoverWorld = false;  // levels 281-400: grass open to the hoverboard, roads open toward it
 
   Tile& tile(Cell c) { return tiles[c]; }
   const Tile& tile(Cell c) const { return tiles[c]; }

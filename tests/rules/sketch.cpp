@@ -104,7 +104,7 @@ Board sketch(const std::vector<std::string>& rows, const SketchOptions& options)
     const char ch = grid[c];
     if (ch < '1' || ch > '9') continue;
     const auto index = static_cast<std::size_t>(ch - '1');
-    if (index >= options.vehicles.size()) throw std::invalid_argument("sketch: vehicle without a spec");
+    if (index >= options.vehicles.size()) throw std::invalid_argument("sketch: a vehicle digit with no entry in `vehicles`");
     Vehicle v;
     v.start = c;
     v.colour = options.vehicles[index].colour;
