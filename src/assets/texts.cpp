@@ -12,10 +12,10 @@ const std::vector<std::string>& textKeys() {
   static const std::vector<std::string> keys = [] {
     std::vector<std::string> k;
     for (std::size_t i = 1; i <= kChapterCount; ++i) k.push_back("chapterName" + std::to_string(i));
-    for (const char* key : {"parCountUnlock", "ok", "rateButton2", "recommend", "youAreDoingGreat",
-                            "ratingQuestion", "maybeLater", "noThanks", "rateButton", "moreGames",
-                            "friendList", "hintsLeft", "showHint", "hintsingular", "hintsplural",
-                            "greetings", "delivers", "mailFailedTitle", "mailFailedText"}) {
+    for (const char* key :
+         {"parCountUnlock", "ok", "rateButton2", "recommend", "youAreDoingGreat", "ratingQuestion",
+          "maybeLater", "noThanks", "rateButton", "moreGames", "friendList", "hintsLeft", "showHint",
+          "hintsingular", "hintsplural", "greetings", "delivers", "mailFailedTitle", "mailFailedText"}) {
       k.emplace_back(key);
     }
     return k;

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "catalogue.h"
+#include "assets/sound_table.h"
 
 namespace zembrio::soundgen {
 namespace {
@@ -17,12 +17,13 @@ TEST(MixerPlaysTheFiles, EveryEffectAsAChunkAndEveryLoopAsAStream) {
   ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
   ASSERT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
   std::string error;
-  const auto entries = readCatalogue(std::filesystem::path(ZEMBRIO_SOURCE_DIR) / "assets" / "sounds.json", error);
+  const auto entries =
+      assets::readSoundTable(std::filesystem::path(ZEMBRIO_SOURCE_DIR) / "assets" / "sounds.json", error);
   ASSERT_TRUE(entries) << error;
   for (const auto& e : *entries) {
     for (const auto& path : {e.apple, e.android}) {
       const auto file = (kRes / path).string();
-      if (e.kind == SoundEntry::Kind::Effect) {
+      if (e.kind == assets::SoundEntry::Kind::Effect) {
         Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
         EXPECT_NE(chunk, nullptr) << file << ": " << Mix_GetError();
         if (chunk) Mix_FreeChunk(chunk);

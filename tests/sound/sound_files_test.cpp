@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "catalogue.h"
+#include "assets/sound_table.h"
 #include "effects.h"
 #include "music.h"
 #include "wav.h"
@@ -20,7 +20,7 @@ const std::filesystem::path kRes = ZEMBRIO_RES_DIR;
 const std::filesystem::path kTable = std::filesystem::path(ZEMBRIO_SOURCE_DIR) / "assets" / "sounds.json";
 
 struct Loaded {
-  SoundEntry entry;
+  assets::SoundEntry entry;
   std::string path;
   Wav wav;
 };
@@ -33,7 +33,7 @@ const std::vector<Loaded>& files() {
   static const std::vector<Loaded> all = [] {
     std::vector<Loaded> out;
     std::string error;
-    const auto entries = readCatalogue(kTable, error);
+    const auto entries = assets::readSoundTable(kTable, error);
     if (!entries) {
       ADD_FAILURE() << error;
       return out;
@@ -61,11 +61,11 @@ Mono channel(const Wav& w, int ch) {
 
 TEST(SoundFiles, EveryFileOfTheTableIsAPlayableWav) {
   std::string error;
-  const auto entries = readCatalogue(kTable, error);
+  const auto entries = assets::readSoundTable(kTable, error);
   ASSERT_TRUE(entries) << error;
   EXPECT_EQ(files().size(), 2 * entries->size());
   for (const auto& f : files()) {
-    const bool music = f.entry.kind == SoundEntry::Kind::Music;
+    const bool music = f.entry.kind == assets::SoundEntry::Kind::Music;
     const bool android = f.path.rfind("music-android/", 0) == 0;
     EXPECT_EQ(f.wav.channels, music ? 2 : 1) << f.path;
     EXPECT_EQ(f.wav.rate, android ? 22050 : 44100) << f.path;
@@ -104,9 +104,10 @@ TEST(SoundFiles, LoopsFlowFromTheirLastSampleIntoTheirFirst) {
       for (std::size_t i = 1; i < s.size(); ++i) steps.push_back(std::fabs(s[i] - s[i - 1]));
       std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
       const float typical = steps[steps.size() * 99 / 100];
-      EXPECT_LE(std::fabs(s.front() - s.back()), std::max(typical, 3.0f / 32768)) << f.path << " channel " << ch;
+      EXPECT_LE(std::fabs(s.front() - s.back()), std::max(typical, 3.0f / 32768))
+          << f.path << " channel " << ch;
 
-      if (f.entry.kind == SoundEntry::Kind::Music) continue;
+      if (f.entry.kind == assets::SoundEntry::Kind::Music) continue;
       const std::size_t edge = static_cast<std::size_t>(0.01 * f.wav.rate);
       const Mono head(s.begin(), s.begin() + edge), tail(s.end() - edge, s.end());
       EXPECT_NEAR(loudestWindowDb(head, f.wav.rate, 10), loudestWindowDb(tail, f.wav.rate, 10), 6.0)
@@ -121,7 +122,7 @@ TEST(SoundFiles, MixedToCommonLevelsWithoutClipping) {
     for (std::size_t i = 0; i < mid.size(); ++i) {
       mid[i] = f.wav.channels == 2 ? 0.5f * (f.wav.at(i, 0) + f.wav.at(i, 1)) : f.wav.at(i, 0);
     }
-    const bool music = f.entry.kind == SoundEntry::Kind::Music;
+    const bool music = f.entry.kind == assets::SoundEntry::Kind::Music;
     const double target = music ? kMusicLoudnessDb : f.entry.loop ? kLoopLoudnessDb : kEffectLoudnessDb;
     const double window = music ? kMusicWindowMs : kLoudnessWindowMs;
     EXPECT_NEAR(loudestWindowDb(mid, f.wav.rate, window), target, 1.0) << f.path;
@@ -137,10 +138,11 @@ std::vector<char> bytesOf(const std::filesystem::path& p) {
 }
 
 TEST(SoundFiles, GeneratingAgainGivesTheSameBytes) {
-  const auto dir = std::filesystem::temp_directory_path() / ("zembrio_soundgen_again_" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("zembrio_soundgen_again_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
-  const std::string command = std::string("\"") + SOUNDGEN_PATH + "\" \"" + kTable.string() + "\" \"" +
-                              dir.string() + "\"";
+  const std::string command =
+      std::string("\"") + SOUNDGEN_PATH + "\" \"" + kTable.string() + "\" \"" + dir.string() + "\"";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   for (const auto& f : files()) {
     EXPECT_TRUE(bytesOf(dir / f.path) == bytesOf(kRes / f.path)) << f.path;

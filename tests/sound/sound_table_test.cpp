@@ -1,3 +1,5 @@
+#include "assets/sound_table.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -5,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
-#include "catalogue.h"
 #include "effects.h"
 #include "music.h"
 
@@ -15,11 +17,11 @@ namespace {
 
 const std::filesystem::path kTable = std::filesystem::path(ZEMBRIO_SOURCE_DIR) / "assets" / "sounds.json";
 
-std::map<std::string, SoundEntry> shippedTable() {
+std::map<std::string, assets::SoundEntry> shippedTable() {
   std::string error;
-  const auto entries = readCatalogue(kTable, error);
+  const auto entries = assets::readSoundTable(kTable, error);
   EXPECT_TRUE(entries) << error;
-  std::map<std::string, SoundEntry> byKey;
+  std::map<std::string, assets::SoundEntry> byKey;
   if (entries) {
     for (const auto& e : *entries) byKey.emplace(e.key, e);
   }
@@ -61,27 +63,27 @@ TEST(SoundTable, EveryEffectKeyWithItsFileName) {
     EXPECT_EQ(table.at(key).apple, "sounds/" + name + ".wav");
     EXPECT_EQ(table.at(key).android, "sounds-android/" + name + ".wav");
   }
-  for (const auto& [key, name] : {std::pair{"hoversound", "hoverloop6-volfix"},
-                                  std::pair{"hoversoundff", "hoverloop6-ff-volfix"}}) {
+  for (const auto& [key, name] :
+       {std::pair{"hoversound", "hoverloop6-volfix"}, std::pair{"hoversoundff", "hoverloop6-ff-volfix"}}) {
     ASSERT_TRUE(table.contains(key)) << key;
     EXPECT_EQ(table.at(key).apple, std::string("hoversound/") + name + ".wav");
     EXPECT_EQ(table.at(key).android, table.at(key).apple);
   }
   std::size_t effectCount = 0;
-  for (const auto& [key, e] : table) effectCount += e.kind == SoundEntry::Kind::Effect;
+  for (const auto& [key, e] : table) effectCount += e.kind == assets::SoundEntry::Kind::Effect;
   EXPECT_EQ(effectCount, 27u);
 }
 
 TEST(SoundTable, EveryMusicKeyWithBothFiles) {
   const std::map<std::string, std::string> music = {
-      {"titleMusic", "zembrio_02v03_r8b"},         {"menuMusic", "zembrio_menu_01v02_r8b"},
-      {"gameMusic", "zembrio_ingame_01v01_r8b"},   {"gameMusic2", "zembrio_ingame_03v02_r8b"},
-      {"gameMusic3", "zembrio_ingame_04v03_r8b"},  {"gameMusic4", "zembrio_ingame_05v02_r8b"},
+      {"titleMusic", "zembrio_02v03_r8b"},        {"menuMusic", "zembrio_menu_01v02_r8b"},
+      {"gameMusic", "zembrio_ingame_01v01_r8b"},  {"gameMusic2", "zembrio_ingame_03v02_r8b"},
+      {"gameMusic3", "zembrio_ingame_04v03_r8b"}, {"gameMusic4", "zembrio_ingame_05v02_r8b"},
   };
   const auto table = shippedTable();
   for (const auto& [key, name] : music) {
     ASSERT_TRUE(table.contains(key)) << key;
-    EXPECT_EQ(table.at(key).kind, SoundEntry::Kind::Music);
+    EXPECT_EQ(table.at(key).kind, assets::SoundEntry::Kind::Music);
     EXPECT_EQ(table.at(key).apple, "music/" + name + ".wav");
     EXPECT_EQ(table.at(key).android, "music-android/" + name + "_22k.wav");
   }
@@ -90,15 +92,32 @@ TEST(SoundTable, EveryMusicKeyWithBothFiles) {
 TEST(SoundTable, OnlyTheEngineAndHoverSoundsLoop) {
   const std::set<std::string> loops = {"carsound", "carsoundff", "hoversound", "hoversoundff"};
   for (const auto& [key, e] : shippedTable()) {
-    if (e.kind != SoundEntry::Kind::Effect) continue;
+    if (e.kind != assets::SoundEntry::Kind::Effect) continue;
     EXPECT_EQ(e.loop, loops.contains(key)) << key;
     EXPECT_EQ(isLoopEffect(key), loops.contains(key)) << key;
   }
 }
 
+// Android loads the engine loops and the drop sound at start-up, the other effects with
+// the first main menu and three of the in-game songs when a level first needs them.
+TEST(SoundTable, AndroidLoadsEachSoundWhenItIsFirstNeeded) {
+  using Load = assets::SoundEntry::Load;
+  const std::set<std::string> atStart = {"dropsound",    "carsound",   "carsoundff", "hoversound",
+                                         "hoversoundff", "titleMusic", "menuMusic",  "gameMusic"};
+  const std::set<std::string> onFirstUse = {"gameMusic2", "gameMusic3", "gameMusic4"};
+  for (const auto& [key, e] : shippedTable()) {
+    const Load expected = atStart.contains(key)      ? Load::Start
+                          : onFirstUse.contains(key) ? Load::FirstUse
+                                                     : Load::Menu;
+    EXPECT_EQ(e.androidLoad, expected) << key;
+    EXPECT_EQ(e.hoverWorld, key == "hoversound" || key == "hoversoundff") << key;
+    EXPECT_EQ(e.channel, e.kind == assets::SoundEntry::Kind::Music ? 1 : e.loop ? 2 : 0) << key;
+  }
+}
+
 TEST(SoundTable, EveryKeyHasSomethingToPlay) {
   for (const auto& [key, e] : shippedTable()) {
-    const auto& known = e.kind == SoundEntry::Kind::Effect ? effectKeys() : musicKeys();
+    const auto& known = e.kind == assets::SoundEntry::Kind::Effect ? effectKeys() : musicKeys();
     EXPECT_NE(std::find(known.begin(), known.end(), key), known.end()) << key;
   }
 }
@@ -111,14 +130,24 @@ TEST(SoundTable, RefusesEntriesThatCouldWriteOutsideTheResourceFolder) {
       {R"({"effects": {"a": {"apple": "a.mp3", "android": "b.wav"}}, "music": {}})", "\"a\""},
       {R"({"effects": {"a": {"apple": "a.wav"}}, "music": {}})", "\"a\""},
       {R"({"effects": {}, "music": {"m": {"apple": "m.wav", "android": 3}}})", "\"m\""},
+      {R"({"effects": {"a": {"apple": "a.wav", "android": "b.wav"}}, "music": {}})", "\"androidLoad\""},
+      {R"({"effects": {"a": {"apple": "a.wav", "android": "b.wav", "androidLoad": "later"}}, "music": {}})",
+       "\"androidLoad\""},
+      {R"({"effects": {"a": {"apple": "a.wav", "android": "b.wav", "androidLoad": "menu", "channel": "2"}},
+           "music": {}})",
+       "\"channel\""},
+      {R"({"effects": {"a": {"apple": "a.wav", "android": "b.wav", "androidLoad": "menu", "channel": 40}},
+           "music": {}})",
+       "channel outside"},
       {R"({"effects": {}})", "\"music\""},
       {R"([1, 2])", "not a JSON object"},
   };
-  const auto path = std::filesystem::temp_directory_path() / ("zembrio_bad_sounds_" + std::to_string(::getpid()) + ".json");
+  const auto path =
+      std::filesystem::temp_directory_path() / ("zembrio_bad_sounds_" + std::to_string(::getpid()) + ".json");
   for (const auto& [json, expected] : cases) {
     std::ofstream(path) << json;
     std::string error;
-    EXPECT_FALSE(readCatalogue(path, error)) << json;
+    EXPECT_FALSE(assets::readSoundTable(path, error)) << json;
     EXPECT_NE(error.find(expected), std::string::npos) << json << " -> " << error;
   }
   std::filesystem::remove(path);

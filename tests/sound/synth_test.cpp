@@ -41,7 +41,8 @@ TEST(WavFiles, RoundTripKeepsRateChannelsAndSamples) {
     s.right[i] = -s.left[i];
   }
   s.left[0] = 2.0f;  // out of range is clamped, never wrapped round
-  const auto path = std::filesystem::temp_directory_path() / ("zembrio_roundtrip_" + std::to_string(::getpid()) + ".wav");
+  const auto path =
+      std::filesystem::temp_directory_path() / ("zembrio_roundtrip_" + std::to_string(::getpid()) + ".wav");
   std::string error;
   ASSERT_TRUE(writeWav(path, toWav(s, 22050), error)) << error;
   const auto back = readWav(path, error);
@@ -71,10 +72,11 @@ TEST(WavFiles, MalformedFilesAreRefusedWithAReason) {
       {truncated, "past the end"},
       {eightBit, "not 16-bit PCM"},
   };
-  const auto path = std::filesystem::temp_directory_path() / ("zembrio_bad_" + std::to_string(::getpid()) + ".wav");
+  const auto path =
+      std::filesystem::temp_directory_path() / ("zembrio_bad_" + std::to_string(::getpid()) + ".wav");
   for (const auto& [data, reason] : cases) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()),
-                                                static_cast<std::streamsize>(data.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
     std::string error;
     EXPECT_FALSE(readWav(path, error)) << reason;
     EXPECT_NE(error.find(reason), std::string::npos) << error;

@@ -63,8 +63,8 @@ TEST_F(FontCoverage, EveryGlyphOfEveryTextIsInItsLanguagesFont) {
     auto check = [&](const std::string& key, const std::string& text) {
       for (const char32_t cp : decodeUtf8(text)) {
         if (cp == U'\n') continue;
-        EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp))
-            << code << " " << key << ": U+" << std::hex << static_cast<unsigned>(cp) << " in \"" << text << "\"";
+        EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp)) << code << " " << key << ": U+" << std::hex
+                                                     << static_cast<unsigned>(cp) << " in \"" << text << "\"";
       }
     };
     for (const auto& [key, text] : lang->strings) check(key, text);

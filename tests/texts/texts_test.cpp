@@ -1,3 +1,5 @@
+#include "assets/texts.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -6,8 +8,6 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-
-#include "assets/texts.h"
 
 namespace zembrio::assets {
 namespace {
@@ -176,7 +176,8 @@ TEST(TextValidation, RejectsBrokenLanguageFilesNamingTheFault) {
 }
 
 TEST(TextValidation, LoadNamesTheMissingLanguageFile) {
-  const auto dir = std::filesystem::temp_directory_path() / ("zembrio_texts_missing_" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("zembrio_texts_missing_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   for (const auto code : {"en", "fi", "es", "de", "it", "pt", "fr"}) {

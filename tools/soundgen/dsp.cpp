@@ -75,7 +75,7 @@ double adsr(double t, double attack, double decay, double sustain, double hold, 
     const double r = (t - hold) / release;
     if (r >= 1.0) return 0;
     // Release from wherever the envelope stood when the note was let go.
-    const double atHold = hold < attack ? hold / attack
+    const double atHold = hold < attack           ? hold / attack
                           : hold < attack + decay ? 1.0 - (1.0 - sustain) * (hold - attack) / decay
                                                   : sustain;
     level = atHold * (1.0 - r) * (1.0 - r);
@@ -222,7 +222,8 @@ Stereo reverb(const Stereo& s, double rate, double roomSize, double damping, boo
     std::vector<Comb> combs;
     std::vector<Allpass> allpasses;
     for (const int c : kCombs) combs.emplace_back(static_cast<std::size_t>((c + ch * kSpread) * scale));
-    for (const int a : kAllpasses) allpasses.emplace_back(static_cast<std::size_t>((a + ch * kSpread) * scale));
+    for (const int a : kAllpasses)
+      allpasses.emplace_back(static_cast<std::size_t>((a + ch * kSpread) * scale));
     Mono& dst = ch == 0 ? out.left : out.right;
     // A loop is run through twice and the second pass kept: by then the room holds
     // the tail of the loop's own end, as it will when the game repeats it.

@@ -52,7 +52,8 @@ Mono glide(double rate, double seconds, const std::function<double(double)>& fre
 
 // Shortens a voice's ring: loose metal rattles, it does not sing.
 Mono damped(Mono voice, double rate, double perSecond) {
-  for (std::size_t i = 0; i < voice.size(); ++i) voice[i] *= static_cast<float>(std::exp(-perSecond * i / rate));
+  for (std::size_t i = 0; i < voice.size(); ++i)
+    voice[i] *= static_cast<float>(std::exp(-perSecond * i / rate));
   return voice;
 }
 
@@ -148,7 +149,8 @@ Mono levelStart(double r) {
 
 Mono click(double r) {
   Mono tick = glide(
-      r, 0.03, [](double t) { return 600.0 + 1400.0 * decay(t, 300); }, [](double t) { return decay(t, 160); });
+      r, 0.03, [](double t) { return 600.0 + 1400.0 * decay(t, 300); },
+      [](double t) { return decay(t, 160); });
   Mono snap = sweptNoise(
       r, 0.012, 7, 1.0, [](double) { return 5000.0; }, [](double t) { return decay(t, 400); });
   Mono body = glide(
@@ -298,7 +300,8 @@ Mono hoverLoop(double r, double base, double wobble) {
     // Frequency modulation written as a phase offset keeps the loop periodic.
     const double bend = 0.004 * base / wobble * std::sin(kTwoPi * wobble * t);
     const double ph = base * t + bend;
-    const double v = std::sin(kTwoPi * ph) + 0.35 * std::sin(kTwoPi * 2 * ph) + 0.12 * std::sin(kTwoPi * 3 * ph);
+    const double v =
+        std::sin(kTwoPi * ph) + 0.35 * std::sin(kTwoPi * 2 * ph) + 0.12 * std::sin(kTwoPi * 3 * ph);
     const double swell = 0.8 + 0.2 * std::sin(kTwoPi * (wobble / 2) * t);
     out[i] = static_cast<float>(v * swell);
   }

@@ -9,12 +9,13 @@
 #include <mutex>
 #include <thread>
 
-#include "catalogue.h"
+#include "assets/sound_table.h"
 #include "effects.h"
 #include "music.h"
 #include "wav.h"
 
 using namespace zembrio::soundgen;
+using zembrio::assets::SoundEntry;
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path out = argv[2];
   std::string error;
-  const auto entries = readCatalogue(argv[1], error);
+  const auto entries = zembrio::assets::readSoundTable(argv[1], error);
   if (!entries) {
     std::fprintf(stderr, "soundgen: %s\n", error.c_str());
     return 1;
@@ -38,7 +39,8 @@ int main(int argc, char** argv) {
       }
       jobs.emplace_back([e, out](std::string& err) {
         const Wav wav = toWav(renderEffect(e.key, kEffectRate), static_cast<int>(kEffectRate));
-        return writeWav(out / e.apple, wav, err) && (e.android == e.apple || writeWav(out / e.android, wav, err));
+        return writeWav(out / e.apple, wav, err) &&
+               (e.android == e.apple || writeWav(out / e.android, wav, err));
       });
     } else {
       if (std::find(musicKeys().begin(), musicKeys().end(), e.key) == musicKeys().end()) {

@@ -33,10 +33,10 @@ struct Song {
   Comp compVoice;
   bool pad;
   Lead lead;
-  Lead answer;     // plays the B phrases
-  int density;     // 0 sparse .. 2 busy
-  double swing;    // delay of every second sixteenth, as a part of a step
-  double room;     // reverb send
+  Lead answer;   // plays the B phrases
+  int density;   // 0 sparse .. 2 busy
+  double swing;  // delay of every second sixteenth, as a part of a step
+  double room;   // reverb send
   std::uint64_t seed;
   const char* form;  // one letter per two-bar phrase; an apostrophe marks a variant
 };
@@ -49,34 +49,136 @@ const std::map<std::string, Song, std::less<>>& songs() {
   static const std::map<std::string, Song, std::less<>> table = {
       // Bright and bouncy: the first thing a player hears.
       {"titleMusic",
-       {120, 16, 60, kMajor, {0, 4, 5, 3, 0, 4, 3, 4}, "x.....x.x.......", "....x.......x...",
-        "x.x.x.x.x.x.x.x.", "..x...x...x...x.", "R..R..F.R..O..F.", "..x...x...x...x.", Comp::PianoStabs,
-        false, Lead::Soft, Lead::Bell, 2, 0.0, 0.22, 11, "AA'BB'AA'BA"}},
+       {.bpm = 120,
+        .bars = 16,
+        .root = 60,
+        .scale = kMajor,
+        .progression = {0, 4, 5, 3, 0, 4, 3, 4},
+        .kick = "x.....x.x.......",
+        .snare = "....x.......x...",
+        .hat = "x.x.x.x.x.x.x.x.",
+        .shaker = "..x...x...x...x.",
+        .bass = "R..R..F.R..O..F.",
+        .comp = "..x...x...x...x.",
+        .compVoice = Comp::PianoStabs,
+        .pad = false,
+        .lead = Lead::Soft,
+        .answer = Lead::Bell,
+        .density = 2,
+        .swing = 0.0,
+        .room = 0.22,
+        .seed = 11,
+        .form = "AA'BB'AA'BA"}},
       // An easy stroll over the islands.
       {"menuMusic",
-       {100, 12, 65, kMajor, {0, 5, 1, 4}, "x.......x.....x.", "....x.......x...", "................",
-        "x.x.x.x.x.x.x.x.", "R...F...O...A...", "x.x.x.x.x.x.x.x.", Comp::MarimbaArp, true, Lead::Bell,
-        Lead::Marimba, 0, 0.18, 0.3, 23, "AA'BB'AA"}},
+       {.bpm = 100,
+        .bars = 12,
+        .root = 65,
+        .scale = kMajor,
+        .progression = {0, 5, 1, 4},
+        .kick = "x.......x.....x.",
+        .snare = "....x.......x...",
+        .hat = "................",
+        .shaker = "x.x.x.x.x.x.x.x.",
+        .bass = "R...F...O...A...",
+        .comp = "x.x.x.x.x.x.x.x.",
+        .compVoice = Comp::MarimbaArp,
+        .pad = true,
+        .lead = Lead::Bell,
+        .answer = Lead::Marimba,
+        .density = 0,
+        .swing = 0.18,
+        .room = 0.3,
+        .seed = 23,
+        .form = "AA'BB'AA"}},
       // Calm and even, to think along with.
       {"gameMusic",
-       {96, 12, 55, kMajor, {0, 3, 5, 4}, "x.....x...x.....", "....x.......x...", "x.xxx.xxx.xxx.xx",
-        "................", "R.....R.F...R...", "x.x.x.x.x.x.x.x.", Comp::PluckArp, true, Lead::Marimba,
-        Lead::Bell, 0, 0.1, 0.25, 37, "AA'BB'AA"}},
+       {.bpm = 96,
+        .bars = 12,
+        .root = 55,
+        .scale = kMajor,
+        .progression = {0, 3, 5, 4},
+        .kick = "x.....x...x.....",
+        .snare = "....x.......x...",
+        .hat = "x.xxx.xxx.xxx.xx",
+        .shaker = "................",
+        .bass = "R.....R.F...R...",
+        .comp = "x.x.x.x.x.x.x.x.",
+        .compVoice = Comp::PluckArp,
+        .pad = true,
+        .lead = Lead::Marimba,
+        .answer = Lead::Bell,
+        .density = 0,
+        .swing = 0.1,
+        .room = 0.25,
+        .seed = 37,
+        .form = "AA'BB'AA"}},
       // Curious, a little mysterious, for the trickier islands.
       {"gameMusic2",
-       {90, 12, 57, kDorian, {0, 3, 0, 6}, "x.......x..x....", "....x.......x...", "..x...x...x...x.",
-        "x.x.x.x.x.x.x.x.", "R..R....F..R....", "x.......x.......", Comp::PianoLong, true, Lead::Soft,
-        Lead::Marimba, 1, 0.12, 0.3, 41, "AA'BB'AA"}},
+       {.bpm = 90,
+        .bars = 12,
+        .root = 57,
+        .scale = kDorian,
+        .progression = {0, 3, 0, 6},
+        .kick = "x.......x..x....",
+        .snare = "....x.......x...",
+        .hat = "..x...x...x...x.",
+        .shaker = "x.x.x.x.x.x.x.x.",
+        .bass = "R..R....F..R....",
+        .comp = "x.......x.......",
+        .compVoice = Comp::PianoLong,
+        .pad = true,
+        .lead = Lead::Soft,
+        .answer = Lead::Marimba,
+        .density = 1,
+        .swing = 0.12,
+        .room = 0.3,
+        .seed = 41,
+        .form = "AA'BB'AA"}},
       // Breezy and sunny, a touch faster.
       {"gameMusic3",
-       {108, 16, 62, kMajor, {0, 3, 1, 4}, "x..x..x...x.....", "....x.......x...", "x.x.x.x.x.x.x.x.",
-        "..x...x...x...x.", "R.R...R.F.R...O.", "x..x..x..x..x.x.", Comp::PluckStabs, true, Lead::Pluck,
-        Lead::Soft, 1, 0.0, 0.22, 53, "AA'BB'AA'BA"}},
+       {.bpm = 108,
+        .bars = 16,
+        .root = 62,
+        .scale = kMajor,
+        .progression = {0, 3, 1, 4},
+        .kick = "x..x..x...x.....",
+        .snare = "....x.......x...",
+        .hat = "x.x.x.x.x.x.x.x.",
+        .shaker = "..x...x...x...x.",
+        .bass = "R.R...R.F.R...O.",
+        .comp = "x..x..x..x..x.x.",
+        .compVoice = Comp::PluckStabs,
+        .pad = true,
+        .lead = Lead::Pluck,
+        .answer = Lead::Soft,
+        .density = 1,
+        .swing = 0.0,
+        .room = 0.22,
+        .seed = 53,
+        .form = "AA'BB'AA'BA"}},
       // Floating and dreamy, for the hover world.
       {"gameMusic4",
-       {104, 16, 63, kLydian, {0, 1, 5, 4}, "x.........x.....", "........x.......", "xxxxxxxxxxxxxxxx",
-        "................", "R-----R---F---O-", "x.x.x.x.x.x.x.x.", Comp::MarimbaArp, true, Lead::Bell,
-        Lead::Soft, 0, 0.0, 0.38, 67, "AA'BB'AA'BA"}},
+       {.bpm = 104,
+        .bars = 16,
+        .root = 63,
+        .scale = kLydian,
+        .progression = {0, 1, 5, 4},
+        .kick = "x.........x.....",
+        .snare = "........x.......",
+        .hat = "xxxxxxxxxxxxxxxx",
+        .shaker = "................",
+        .bass = "R-----R---F---O-",
+        .comp = "x.x.x.x.x.x.x.x.",
+        .compVoice = Comp::MarimbaArp,
+        .pad = true,
+        .lead = Lead::Bell,
+        .answer = Lead::Soft,
+        .density = 0,
+        .swing = 0.0,
+        .room = 0.38,
+        .seed = 67,
+        .form = "AA'BB'AA'BA"}},
   };
   return table;
 }
@@ -176,7 +278,8 @@ class Renderer {
         const float g = (0.16f + 0.05f * static_cast<float>(rng_.uniform())) * accent;
         put(hats[rng_.below(3)], step, light ? g * 0.6f : g, 0.35f, 0.1);
       }
-      if (inBar == 14 && s_.density >= 1 && (step / kStepsPerBar) % 2 == 1) put(open, step, 0.12f, 0.35f, 0.2);
+      if (inBar == 14 && s_.density >= 1 && (step / kStepsPerBar) % 2 == 1)
+        put(open, step, 0.12f, 0.35f, 0.2);
       if (hit(s_.shaker, step)) put(shakes[rng_.below(2)], step, 0.2f * accent, -0.4f, 0.1);
     }
   }
@@ -189,7 +292,7 @@ class Renderer {
       int chord = chordAt(step);
       if (chord >= 5) chord -= 7;  // keep the bass low and close
       const int next = chordAt((step / kStepsPerBar + 1) * kStepsPerBar);
-      double n = c == 'R' ? note(low, chord)
+      double n = c == 'R'   ? note(low, chord)
                  : c == 'F' ? note(low, chord + 4)
                  : c == 'O' ? note(low, chord) + 12
                             : note(low, (next >= 5 ? next - 7 : next) - 1);
@@ -224,7 +327,8 @@ class Renderer {
       const auto chord = voicing(i);
       switch (s_.compVoice) {
         case Comp::PianoStabs:
-          for (const double n : chord) put(electricPiano(rate_, midiToHz(n), step * 1.5), i, 0.2f, -0.25f, 0.3);
+          for (const double n : chord)
+            put(electricPiano(rate_, midiToHz(n), step * 1.5), i, 0.2f, -0.25f, 0.3);
           break;
         case Comp::PianoLong:
           for (const double n : chord) put(electricPiano(rate_, midiToHz(n), step * 7), i, 0.2f, -0.2f, 0.35);
@@ -253,7 +357,8 @@ class Renderer {
     const double barSeconds = clock_.stepSeconds(rate_) * kStepsPerBar;
     for (int bar = 0; bar < s_.bars; ++bar) {
       for (const double n : voicing(bar * kStepsPerBar)) {
-        put(pad(rate_, midiToHz(n), barSeconds * 0.92), bar * kStepsPerBar, 0.22f, (n - s_.root) * 0.04f, 0.5);
+        put(pad(rate_, midiToHz(n), barSeconds * 0.92), bar * kStepsPerBar, 0.22f, (n - s_.root) * 0.04f,
+            0.5);
       }
     }
   }

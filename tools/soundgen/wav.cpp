@@ -89,7 +89,8 @@ std::optional<Wav> readWav(const std::filesystem::path& path, std::string& error
     error = path.string() + ": cannot be read";
     return std::nullopt;
   }
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
   auto fail = [&](const char* why) {
     error = path.string() + ": " + why;
     return std::nullopt;
