@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
 
 #include "assets/texts.h"
@@ -77,6 +79,49 @@ TEST_F(FontCoverage, LatinFontDrawsNumbersAndFixedSuffixes) {
   for (const char32_t cp : decodeUtf8("0123456789 +$x/-.:")) {
     EXPECT_TRUE(TTF_GlyphIsProvided32(latin_, cp)) << "U+" << std::hex << static_cast<unsigned>(cp);
   }
+}
+
+// Labels are drawn into boxes of fixed width; a translation that runs past its box is
+// cut off or spills over the art. Sizes and boxes are design units of the 768-wide
+// layout, so the check holds at every scale.
+TEST_F(FontCoverage, EveryLabelFitsItsBox) {
+  struct Sizes {
+    int citySign, menuTitle, showHint;
+  };
+  const std::map<std::string_view, Sizes> sizes = {
+      {"EN", {18, 58, 32}}, {"FI", {20, 52, 32}}, {"ES", {15, 48, 28}}, {"DE", {20, 52, 32}},
+      {"IT", {20, 40, 32}}, {"PT", {15, 48, 28}}, {"FR", {16, 44, 28}}, {"JA", {28, 68, 26}},
+  };
+  const auto loaded = Texts::load(kRes / "texts");
+  ASSERT_TRUE(loaded.texts) << loaded.error;
+  for (const auto code : kLanguageCodes) {
+    TTF_Font* face = code == "JA" ? japanese_ : latin_;
+    const Sizes& size = sizes.at(code);
+    auto fits = [&](const std::string& what, const std::string& text, int points, int box) {
+      ASSERT_EQ(TTF_SetFontSize(face, points), 0) << TTF_GetError();
+      std::istringstream lines(text);
+      for (std::string line; std::getline(lines, line);) {
+        int w = 0, h = 0;
+        ASSERT_EQ(TTF_SizeUTF8(face, line.c_str(), &w, &h), 0) << TTF_GetError();
+        EXPECT_LE(w, box) << code << " " << what << ": \"" << line << "\" at " << points;
+      }
+    };
+    const auto& t = *loaded.texts;
+    for (const auto& city : t.setNames(code)) fits("city sign", city, size.citySign, 216);
+    for (std::size_t i = 1; i <= kChapterCount; ++i) {
+      fits("island title", " " + t.text(code, "chapterName" + std::to_string(i)) + " ", size.menuTitle, 768);
+    }
+    fits("showHint", t.text(code, "showHint"), size.showHint, 160);
+    fits("parCountUnlock", t.text(code, "parCountUnlock"), size.showHint, 512);
+    fits("hintsLeft", t.text(code, "hintsLeft"), 60, 512);
+    fits("ok", t.text(code, "ok"), 20, 160);
+    fits("video hint row", " 1 " + t.text(code, "hintsingular") + " ", 32, 400);
+    fits("rateButton", t.text(code, "rateButton"), 32, 512);
+    fits("moreGames", t.text(code, "moreGames"), 32, 512);
+    fits("friendList", t.text(code, "friendList"), 18, 550);
+  }
+  TTF_SetFontSize(latin_, 24);
+  TTF_SetFontSize(japanese_, 24);
 }
 
 }  // namespace
