@@ -37,9 +37,21 @@ std::int64_t steadyNs() {
 }
 }  // namespace
 
-RealClock::RealClock() : startNs_(steadyNs()) {}
+RealClock::RealClock(Millis maxStep) : lastNs_(steadyNs()), maxStep_(std::max<Millis>(1, maxStep)) {}
 
-Millis RealClock::now() const { return (steadyNs() - startNs_) / 1'000'000; }
+Millis RealClock::now() const {
+  return now_ + std::min<Millis>((steadyNs() - lastNs_ + carryNs_) / 1'000'000, maxStep_);
+}
+
+void RealClock::tick() {
+  const std::int64_t ns = steadyNs();
+  const std::int64_t elapsed = ns - lastNs_ + carryNs_;
+  lastNs_ = ns;
+  const Millis step = elapsed / 1'000'000;
+  carryNs_ = step > maxStep_ ? 0 : elapsed % 1'000'000;
+  now_ += std::min(step, maxStep_);
+  Clock::tick();
+}
 
 void VirtualClock::advance(Millis ms) {
   if (ms > 0) now_ += ms;

@@ -25,7 +25,7 @@ class Clock {
   virtual Millis now() const = 0;
 
   // Hands the current time to every attached driver, in the order they attached.
-  void tick();
+  virtual void tick();
 
   int attach(Driver driver);
   void detach(int id);
@@ -39,14 +39,22 @@ class Clock {
   int nextId_ = 1;
 };
 
-// Wall time since construction (monotonic).
+// Wall time since construction (monotonic). A gap between two ticks longer than maxStep (a
+// machine waking from sleep, a window held by the desktop) counts as maxStep only, so a
+// repeating timer never replays minutes of missed runs in one frame.
 class RealClock final : public Clock {
  public:
-  RealClock();
+  static constexpr Millis kDefaultMaxStep = 250;
+
+  explicit RealClock(Millis maxStep = kDefaultMaxStep);
   Millis now() const override;
+  void tick() override;
 
  private:
-  std::int64_t startNs_;
+  std::int64_t lastNs_;
+  Millis maxStep_;
+  Millis now_ = 0;
+  std::int64_t carryNs_ = 0;  // the part of a millisecond not yet counted
 };
 
 // Time that moves only when told to.

@@ -1,5 +1,6 @@
 #include "engine/scheduler.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -186,6 +187,19 @@ TEST(Timer, ZeroDelayTimerThatReschedulesItselfRunsOncePerMillisecond) {
   EXPECT_EQ(runs, 1);
   clock.advance(5);
   EXPECT_EQ(runs, 6);
+}
+
+TEST(RealClock, AStallCountsAsOneBoundedStep) {
+  RealClock clock(5);
+  Scheduler s(clock);
+  int runs = 0;
+  s.performWithDelay(
+      1, [&](const TimerEvent&) { ++runs; }, 0);
+  SDL_Delay(60);
+  clock.tick();
+  EXPECT_GE(clock.now(), 5);
+  EXPECT_LE(clock.now(), 10);  // not the 60 ms that passed
+  EXPECT_LE(runs, 5);
 }
 
 TEST(FrameCallback, RunsOncePerTickWithElapsedTime) {
