@@ -169,8 +169,8 @@ const std::map<std::string, Song, std::less<>>& songs() {
         .hat = "xxxxxxxxxxxxxxxx",
         .shaker = "................",
         .bass = "R-----R---F---O-",
-        .comp = "x.x.x.x.x.x.x.x.",
-        .compVoice = Comp::MarimbaArp,
+        .comp = "xxxxxxxxxxxxxxxx",
+        .compVoice = Comp::PluckArp,
         .pad = true,
         .lead = Lead::Bell,
         .answer = Lead::Soft,
@@ -342,10 +342,13 @@ class Renderer {
           static constexpr int kOrder[] = {0, 1, 2, 3, 2, 1};
           const int k = kOrder[arp++ % 6];
           const double n = k == 3 ? chord[0] + 12 : chord[k];
+          // A sixteenth arpeggio plays twice the notes of an eighth one, at the same level.
+          const int perBar = static_cast<int>(std::count(s_.comp, s_.comp + kStepsPerBar, 'x'));
+          const auto busy = static_cast<float>(std::sqrt(8.0 / std::max(perBar, 8)));
           if (s_.compVoice == Comp::MarimbaArp) {
-            put(marimba(rate_, midiToHz(n + 12), step * 2), i, 0.28f, 0.3f, 0.35);
+            put(marimba(rate_, midiToHz(n + 12), step * 2), i, 0.28f * busy, 0.3f, 0.35);
           } else {
-            put(pluck(rate_, midiToHz(n + 12), step), i, 1.3f, 0.3f, 0.35);
+            put(pluck(rate_, midiToHz(n + 12), step), i, 1.3f * busy, 0.3f, 0.35);
           }
           break;
         }
