@@ -335,3 +335,14 @@ TEST(RunCollisions, CloseShaveOnACrossingIsOnlyASound) {
   EXPECT_EQ(shaves, 1);
   EXPECT_TRUE(judge(board, run).success);
 }
+
+TEST(RunJudging, EveryCrateDeliveredThenACrashStillFails) {
+  // The red truck delivers the only crate and parks; the green one runs into it later.
+  Board board = sketch({"...........", "..R........", ".1####2...."}, {.vehicles = {{R, {R, _, _}}, {G}}});
+  route(board, at(3, 2), "RR");
+  route(board, at(3, 7), "LLL");
+  const RunState run = runAll(board);
+  EXPECT_EQ(run.cargosDelivered, run.cargosTotal);
+  EXPECT_EQ(run.levelComplete, RunOutcome::Failed);
+  EXPECT_EQ(run.failReason, FailReason::Collision);
+}
