@@ -9,6 +9,8 @@
 //   ContentPoint p = renderer.windowToContent(mouseX, mouseY);
 //
 // The SDL_Renderer must outlive this object; textures uploaded to it are freed with it.
+// A masked object is drawn apart, cut by its mask's alpha on the CPU and then joined to the
+// frame: cheap for the few small masks a scene has at a time.
 // Quads are batched: one SDL_RenderGeometry call per run of the same texture.
 #pragma once
 

@@ -161,6 +161,14 @@ void Scheduler::advanceTo(Millis time) {
   // A callback that ticks the clock again must not re-enter the run in progress.
   if (running_ || time < now_) return;
   running_ = true;
+  // Even if a callback throws, the scheduler must not stay locked as "running".
+  struct Done {
+    Scheduler& s;
+    ~Done() {
+      s.compact();
+      s.running_ = false;
+    }
+  } done{*this};
   while (runNextDue(time)) {
   }
   now_ = time;
@@ -168,8 +176,6 @@ void Scheduler::advanceTo(Millis time) {
   const Millis dt = now_ - lastFrame_;
   lastFrame_ = now_;
   runFrameCallbacks(dt);
-  compact();
-  running_ = false;
 }
 
 void Scheduler::cancelAll() {

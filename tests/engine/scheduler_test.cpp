@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,17 @@ TEST(Timer, ZeroDelayTimerThatReschedulesItselfRunsOncePerMillisecond) {
   EXPECT_EQ(runs, 1);
   clock.advance(5);
   EXPECT_EQ(runs, 6);
+}
+
+TEST(Timer, ACallbackThatThrowsLeavesTheSchedulerWorking) {
+  VirtualClock clock;
+  Scheduler s(clock);
+  int runs = 0;
+  s.performWithDelay(10, [](const TimerEvent&) { throw std::runtime_error("bad callback"); });
+  s.performWithDelay(20, [&](const TimerEvent&) { ++runs; });
+  EXPECT_THROW(clock.advance(15), std::runtime_error);
+  clock.advance(10);
+  EXPECT_EQ(runs, 1);
 }
 
 TEST(RealClock, AStallCountsAsOneBoundedStep) {
