@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "rules/board.h"
 #include "rules/cells.h"
+#include "rules/types.h"
 #include "rules/level_format_json.h"
 
 namespace zembrio::rules {
@@ -20,49 +22,6 @@ constexpr std::string_view kFacings[] = {"up", "right", "down", "left"};
 constexpr std::string_view kSwitchColors[] = {"violet", "pink", "orange", "cream"};
 constexpr std::string_view kBridgeStates[] = {"open", "closed"};
 constexpr std::string_view kButtonStates[] = {"up", "down"};
-constexpr std::string_view kRoadShapes[] = {
-    "",         "horizontal", "vertical",   "cross",       "corner1", "corner2", "corner3", "corner4",
-    "tripleup", "tripledown", "tripleleft", "tripleright", "up",      "down",    "left",    "right"};
-constexpr std::string_view kWaterShapes[] = {"",
-                                             "cross",
-                                             "vertical",
-                                             "horizontal",
-                                             "corner1",
-                                             "corner2",
-                                             "corner3",
-                                             "corner4",
-                                             "right",
-                                             "left",
-                                             "down",
-                                             "up",
-                                             "tripleup",
-                                             "tripledown",
-                                             "tripleleft",
-                                             "tripleright",
-                                             "corner1B",
-                                             "corner2B",
-                                             "corner3B",
-                                             "corner4B",
-                                             "fattripleup",
-                                             "fattripledown",
-                                             "fattripleleft",
-                                             "fattripleright",
-                                             "smallcorner1",
-                                             "smallcorner2",
-                                             "smallcorner3",
-                                             "smallcorner4",
-                                             "fatright",
-                                             "fatleft",
-                                             "fatup",
-                                             "fatdown",
-                                             "horizontaldownright",
-                                             "horizontaldownleft",
-                                             "horizontalupright",
-                                             "horizontalupleft",
-                                             "verticalupright",
-                                             "verticaldownright",
-                                             "verticalupleft",
-                                             "verticaldownleft"};
 constexpr std::string_view kPlainMaterials[] = {"grass", "grass2", "road", "water",
                                                 "red",   "yellow", "blue", "green"};
 
@@ -86,7 +45,7 @@ void checkTileValues(const std::string& materialAsWritten, const std::string& sh
   const Where materialAt = where.key(spelling.material);
   if (splitWaterMaterial(material, shape)) {
     // The shape in the material wins; whatever the shape field holds is a leftover.
-    if (!format::isOneOf(shape, kWaterShapes)) materialAt.fail("unknown water shape in " + materialAsWritten);
+    if (!format::isOneOf(shape, kWaterShapeNames)) materialAt.fail("unknown water shape in " + materialAsWritten);
     return;
   }
   if (!format::isOneOf(material, kPlainMaterials)) {
@@ -94,10 +53,10 @@ void checkTileValues(const std::string& materialAsWritten, const std::string& sh
   }
   const Where shapeAt = where.key(spelling.shape);
   if (material == "road") {
-    if (!format::isOneOf(shape, kRoadShapes)) {
+    if (!parseShape(shape)) {
       shapeAt.fail("unknown road shape " + format::dumpCompact(OrderedJson(shapeAsWritten)));
     }
-  } else if (!format::isOneOf(shape, kWaterShapes)) {
+  } else if (!format::isOneOf(shape, kWaterShapeNames)) {
     shapeAt.fail("unknown shape " + format::dumpCompact(OrderedJson(shapeAsWritten)));
   }
 }

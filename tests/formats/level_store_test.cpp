@@ -3,6 +3,7 @@
 #include "level_store.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -39,7 +40,8 @@ class LevelStoreTest : public ::testing::Test {
   void SetUp() override {
     root_ =
         fs::temp_directory_path() /
-        ("level_store_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("level_store_test_" + std::to_string(::getpid()) + "_" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root_);
     fs::create_directories(root_);
     rules::LevelNumbers numbers{};
