@@ -88,6 +88,35 @@ TEST_F(AssetgenTest, FailsOnAFrameItsPainterDoesNotDrawOrAPainterThatIsMissing) 
   }
 }
 
+// Shipped levels drawn with the board's art: one picture per level of a range, each the size of
+// the board screen, the hint's routes added on request, and a level that is not one named.
+TEST_F(AssetgenTest, DrawsShippedLevelsAndRefusesALevelThatIsNotOne) {
+  const std::string source = ZEMBRIO_SOURCE_DIR;
+  const std::string common = "--manifest \"" + source + "/assets/manifest\" --levels-dir \"" + source + "/assets\" ";
+  ToolRun r = assetgen(common + "--preview-levels 1-2 --out-dir \"" + (scratch_ / "shots").string() + "\"", scratch_);
+  ASSERT_EQ(r.status, 0) << r.errors;
+  r = assetgen(common + "--preview-level 1 --with-hint --preview \"" + (scratch_ / "hint.png").string() + "\"",
+               scratch_);
+  ASSERT_EQ(r.status, 0) << r.errors;
+  for (const fs::path& png : {scratch_ / "shots" / "level1.png", scratch_ / "shots" / "level2.png", scratch_ / "hint.png"}) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS) << png;
+    EXPECT_EQ(cairo_image_surface_get_width(s), 768) << png;
+    EXPECT_EQ(cairo_image_surface_get_height(s), 1024) << png;
+    cairo_surface_destroy(s);
+  }
+  EXPECT_NE(bytes(scratch_ / "shots" / "level1.png"), bytes(scratch_ / "shots" / "level2.png"));
+  EXPECT_NE(bytes(scratch_ / "shots" / "level1.png"), bytes(scratch_ / "hint.png")) << "the hint's routes are not drawn";
+
+  for (const char* bad : {"0", "401", "7x"}) {
+    fs::path out = scratch_ / (std::string("bad") + bad + ".png");
+    r = assetgen(common + "--preview-level " + bad + " --preview \"" + out.string() + "\"", scratch_);
+    EXPECT_NE(r.status, 0) << bad;
+    EXPECT_NE(r.errors.find(std::string("\"") + bad + "\" is not a level"), std::string::npos) << r.errors;
+    EXPECT_FALSE(fs::exists(out)) << bad;
+  }
+}
+
 // Every pixel of a frame's border repeats the nearest pixel of the frame itself, so filtering
 // at a frame's edge never picks up a neighbour.
 TEST(ResourceSheets, BordersRepeatTheirFramesEdges) {

@@ -3,6 +3,9 @@
 //
 //   assetgen --manifest DIR --out DIR [--contact DIR] [--contact-class phone|regular|fullhd]
 //            [--only ID]... [--jobs N] [--lenient] [--preview FILE | --preview-hover FILE]
+//   assetgen --manifest DIR --levels-dir DIR [--with-hint]
+//            (--preview-level N --preview FILE | --preview-levels LIST --out-dir DIR)
+// The last form draws shipped levels with the board's art; LIST is like "1-40" or "1,21,281-290".
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "assets/manifest.h"
+#include "level_store.h"
 #include "painter.h"
 #include "preview.h"
 #include "render.h"
@@ -30,39 +34,20 @@ struct Job {
   bool contact;
 };
 
-bool writePng(cairo_surface_t* s, const fs::path& path, std::string& error) {
-  std::error_code ec;
-  fs::create_directories(path.parent_path(), ec);
-  if (ec) {
-    error = path.parent_path().string() + ": " + ec.message();
-    return false;
-  }
-  // Written beside and renamed, so a stopped build never leaves half a picture behind.
-  fs::path tmp = path;
-  tmp += ".tmp";
-  if (cairo_surface_write_to_png(s, tmp.c_str()) != CAIRO_STATUS_SUCCESS) {
-    error = tmp.string() + ": cannot be written";
-    return false;
-  }
-  fs::rename(tmp, path, ec);
-  if (ec) {
-    error = path.string() + ": " + ec.message();
-    return false;
-  }
-  return true;
-}
-
 int usage() {
   std::fprintf(stderr,
                "usage: assetgen --manifest DIR --out DIR [--contact DIR] [--contact-class CLASS] [--only ID]... "
-               "[--jobs N] [--lenient] [--preview FILE | --preview-hover FILE]\n");
+               "[--jobs N] [--lenient] [--preview FILE | --preview-hover FILE]\n"
+               "       assetgen --manifest DIR --levels-dir DIR [--with-hint] "
+               "(--preview-level N --preview FILE | --preview-levels LIST --out-dir DIR)\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string manifestDir, outDir, contactDir, previewFile;
+  std::string manifestDir, outDir, contactDir, previewFile, levelList;
+  assetgen::LevelPictures pictures;
   std::vector<std::string> only;
   assets::AssetClass contactClass = assets::AssetClass::Regular;
   unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
@@ -71,8 +56,8 @@ int main(int argc, char** argv) {
     std::string a = argv[i];
     auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     const char* v = nullptr;
-    if (a == "--lenient") {
-      lenient = true;
+    if (a == "--lenient" || a == "--with-hint") {
+      (a == "--lenient" ? lenient : pictures.withHint) = true;
       continue;
     }
     if (!(v = next())) return usage();
@@ -87,6 +72,12 @@ int main(int argc, char** argv) {
     } else if (a == "--preview-hover") {
       previewFile = v;
       previewHover = true;
+    } else if (a == "--preview-level" || a == "--preview-levels") {
+      levelList = v;
+    } else if (a == "--levels-dir") {
+      pictures.levelsDir = v;
+    } else if (a == "--out-dir") {
+      pictures.outDir = v;
     } else if (a == "--only") {
       only.push_back(v);
     } else if (a == "--jobs") {
@@ -104,7 +95,22 @@ int main(int argc, char** argv) {
       return usage();
     }
   }
-  if (manifestDir.empty() || (outDir.empty() && contactDir.empty() && previewFile.empty())) return usage();
+  if (manifestDir.empty() || (outDir.empty() && contactDir.empty() && previewFile.empty() && levelList.empty())) {
+    return usage();
+  }
+  if (!levelList.empty()) {
+    std::string error;
+    pictures.levels = tools::parseLevelList(levelList, &error);
+    if (pictures.levels.empty()) {
+      std::fprintf(stderr, "assetgen: levels: %s\n", error.c_str());
+      return 2;
+    }
+    pictures.file = previewFile;
+    if (pictures.levelsDir.empty() || (pictures.outDir.empty() && (pictures.file.empty() || pictures.levels.size() != 1))) {
+      std::fprintf(stderr, "assetgen: level pictures need --levels-dir, and --out-dir unless one level goes to --preview\n");
+      return 2;
+    }
+  }
 
   assets::LoadResult loaded = assets::loadManifest(manifestDir);
   if (!loaded.manifest) {
@@ -112,6 +118,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   const assets::Manifest& manifest = *loaded.manifest;
+  if (!pictures.levels.empty()) {
+    std::vector<std::string> problems;
+    bool ok = assetgen::writeLevelPictures(manifest, pictures, problems);
+    for (const std::string& p : problems) std::fprintf(stderr, "assetgen: %s\n", p.c_str());
+    return ok ? 0 : 1;
+  }
   if (!previewFile.empty()) {
     std::string error;
     if (!assetgen::writePreview(manifest, previewFile, previewHover, error)) {
@@ -146,12 +158,12 @@ int main(int argc, char** argv) {
       assetgen::RenderReport report;
       cairo_surface_t* image = assetgen::renderVariant(*job.entry, job.cls, report);
       std::string error;
-      if (!outDir.empty() && !writePng(image, fs::path(outDir) / job.entry->variant(job.cls).file, error)) {
+      if (!outDir.empty() && !assetgen::writePng(image, fs::path(outDir) / job.entry->variant(job.cls).file, error)) {
         report.problems.push_back(error);
       }
       if (job.contact) {
         cairo_surface_t* sheet = assetgen::contactSheet(*job.entry, contactClass, image);
-        if (!writePng(sheet, fs::path(contactDir) / (job.entry->id + ".png"), error)) report.problems.push_back(error);
+        if (!assetgen::writePng(sheet, fs::path(contactDir) / (job.entry->id + ".png"), error)) report.problems.push_back(error);
         cairo_surface_destroy(sheet);
       }
       cairo_surface_destroy(image);

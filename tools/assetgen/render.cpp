@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <mutex>
 
@@ -149,6 +150,28 @@ cairo_surface_t* contactSheet(const assets::Entry& e, assets::AssetClass c, cair
   }
   cairo_destroy(cr);
   return out;
+}
+
+bool writePng(cairo_surface_t* s, const std::filesystem::path& path, std::string& error) {
+  std::error_code ec;
+  if (!path.parent_path().empty()) std::filesystem::create_directories(path.parent_path(), ec);
+  if (ec) {
+    error = path.parent_path().string() + ": " + ec.message();
+    return false;
+  }
+  // Written beside and renamed, so a stopped build never leaves half a picture behind.
+  std::filesystem::path tmp = path;
+  tmp += ".tmp";
+  if (cairo_surface_write_to_png(s, tmp.c_str()) != CAIRO_STATUS_SUCCESS) {
+    error = tmp.string() + ": cannot be written";
+    return false;
+  }
+  std::filesystem::rename(tmp, path, ec);
+  if (ec) {
+    error = path.string() + ": " + ec.message();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace zembrio::assetgen

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,7 @@ cairo_surface_t* renderVariant(const assets::Entry& e, assets::AssetClass c, Ren
 void bleedBorders(cairo_surface_t* sheet, const assets::Geometry& g, int pixelScale);
 // A labelled overview of every frame of an entry's image (any class) for people to look at.
 cairo_surface_t* contactSheet(const assets::Entry& e, assets::AssetClass c, cairo_surface_t* image);
+// Writes a PNG, making its folder first; false with `error` set when it cannot.
+bool writePng(cairo_surface_t* s, const std::filesystem::path& path, std::string& error);
 
 }  // namespace zembrio::assetgen
