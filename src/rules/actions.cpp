@@ -42,7 +42,10 @@ ActionFault checkAction(const LevelState& state, const Action& action) {
         return ActionFault::NotAdjacent;
       }
       if (!mayEnter(board, action.vehicle, action.cell)) return ActionFault::NotEnterable;
-      return canStep(board, action.vehicle, end, action.cell) ? ActionFault::None : ActionFault::SideClosed;
+      // Only what the drawing would append: a finger back on the start cell of a one-line
+      // route takes that line away, though the start cell's sides are still open.
+      return decideDraw(board, action.vehicle, action.cell).kind == DrawKind::Step ? ActionFault::None
+                                                                                   : ActionFault::SideClosed;
     }
     case ActionKind::RemoveLine:
     case ActionKind::EraseRoute:

@@ -92,3 +92,32 @@ TEST(PlayerActions, DrawingWaitsForTheRunAndDropPointsComeAndGo) {
   EXPECT_EQ(stepCount(state.board), 0);
   EXPECT_EQ(openSides(state.board), openSides(loaded));
 }
+
+TEST(PlayerActions, AStepBackIsNeverAnAppend) {
+  // Moving onto the cell before the route end is the drawing's step back, so as an
+  // append it would cross the same boundary twice; a plain step on is still allowed.
+  struct Case {
+    const char* name;
+    int vehicle;
+    Cell start;
+    const char* moves;
+    Cell cell;
+    ActionFault fault;
+  };
+  const Case cases[] = {
+      {"back onto the start from one line", 0, at(3, 2), "R", at(3, 2), ActionFault::SideClosed},
+      {"back onto the start, vertically", 1, at(5, 4), "U", at(5, 4), ActionFault::SideClosed},
+      {"back onto the previous line", 0, at(3, 2), "RR", at(3, 3), ActionFault::SideClosed},
+      {"on along the road", 0, at(3, 2), "RR", at(3, 5), ActionFault::None},
+      {"on from the start", 1, at(5, 4), "", at(4, 4), ActionFault::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LevelState state = level(0);
+    for (Cell cell : walk(c.start, c.moves))
+      ASSERT_EQ(applyAction(state, {ActionKind::AppendCell, c.vehicle, cell}), ActionFault::None);
+    const Board before = state.board;
+    EXPECT_EQ(applyAction(state, {ActionKind::AppendCell, c.vehicle, c.cell}), c.fault);
+    EXPECT_EQ(state.board == before, c.fault != ActionFault::None);
+  }
+}
