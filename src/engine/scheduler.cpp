@@ -31,6 +31,15 @@ struct Task {
 using detail::Task;
 using detail::TaskKind;
 
+namespace {
+// A due time far in the future stays there: a delay of "forever" must not wrap round
+// into the past and run at once.
+Millis later(Millis t, Millis delay) {
+  constexpr Millis kNever = std::numeric_limits<Millis>::max();
+  return delay > kNever - t ? kNever : t + delay;
+}
+}  // namespace
+
 void TaskHandle::cancel() {
   if (auto t = task_.lock()) t->done = true;
 }
@@ -66,7 +75,7 @@ TaskHandle Scheduler::performWithDelay(Millis delay, std::function<void(const Ti
   task->period = std::max<Millis>(delay, 1);
   // A zero delay means "soon": from inside a callback that is the next millisecond, so a
   // callback that schedules itself again cannot keep one tick from ending.
-  task->due = now_ + std::max<Millis>(delay, running_ ? 1 : 0);
+  task->due = later(now_, std::max<Millis>(delay, running_ ? 1 : 0));
   task->iterations = iterations;
   task->timerFn = std::move(fn);
   schedule(task);
@@ -79,7 +88,7 @@ TaskHandle Scheduler::tween(TweenSpec spec) {
   spec.time = std::max<Millis>(spec.time, 0);
   spec.delay = std::max<Millis>(spec.delay, 0);
   if (!spec.easing) spec.easing = easing::linear;
-  task->due = now_ + spec.delay;
+  task->due = later(now_, spec.delay);
   task->tween = std::move(spec);
   schedule(task);
   return TaskHandle(task);
@@ -107,7 +116,7 @@ bool Scheduler::runNextDue(Millis limit) {
     if (last) {
       next->done = true;
     } else {
-      next->due += next->period;
+      next->due = later(next->due, next->period);
     }
     TimerEvent event{next->count, TaskHandle(next)};
     auto fn = next->timerFn;  // the callback may cancel (and so release) its own timer
@@ -118,7 +127,7 @@ bool Scheduler::runNextDue(Millis limit) {
   if (!next->begun) {
     next->begun = true;
     next->start = next->due;
-    next->due = next->start + tw.time;
+    next->due = later(next->start, tw.time);
     if (tw.begin && !tw.begin()) next->done = true;
     return true;
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -123,6 +124,23 @@ TEST(Tween, CompletionsRunInEndTimeOrderWithinOneFrame) {
   s.performWithDelay(200, [&](const TimerEvent&) { log.push_back("timer"); });
   clock.advance(1000);
   EXPECT_EQ(log, (std::vector<std::string>{"b", "c", "timer", "a"}));
+}
+
+TEST(Scheduler, HugeDelaysAndDurationsNeverWrapIntoThePast) {
+  constexpr Millis kForever = std::numeric_limits<Millis>::max();
+  VirtualClock clock;
+  Scheduler s(clock);
+  clock.advance(10);
+  int fired = 0;
+  double slow = 0, late = 0;
+  s.performWithDelay(kForever, [&](const TimerEvent&) { ++fired; });
+  tweenValue(s, slow, 100, kForever, 0, easing::linear, [&] { ++fired; });
+  tweenValue(s, late, 100, 100, kForever, easing::linear, [&] { ++fired; });
+  clock.advance(1000);
+  EXPECT_EQ(fired, 0);
+  EXPECT_LT(slow, 1e-6);
+  EXPECT_EQ(late, 0);
+  EXPECT_EQ(s.activeCount(), 3u);
 }
 
 TEST(Timer, DueAtTheSameTimeRunInCreationOrder) {
