@@ -22,6 +22,7 @@ struct Task {
   // Tween
   bool begun = false;
   Millis start = 0;
+  Millis length = 0;  // from start to end; the tween's time, but see Scheduler::tween
   TweenSpec tween;
   // Frame
   std::function<void(Millis, Millis)> frameFn;
@@ -89,6 +90,10 @@ TaskHandle Scheduler::tween(TweenSpec spec) {
   spec.delay = std::max<Millis>(spec.delay, 0);
   if (!spec.easing) spec.easing = easing::linear;
   task->due = later(now_, spec.delay);
+  // A zero-length tween started from a callback shows its end value at once but ends a
+  // millisecond later, like a zero-delay timer: a completion that starts another one could
+  // otherwise keep one tick from ever ending.
+  task->length = running_ && spec.time == 0 && spec.delay == 0 ? 1 : spec.time;
   task->tween = std::move(spec);
   schedule(task);
   return TaskHandle(task);
@@ -127,7 +132,7 @@ bool Scheduler::runNextDue(Millis limit) {
   if (!next->begun) {
     next->begun = true;
     next->start = next->due;
-    next->due = later(next->start, tw.time);
+    next->due = later(next->start, next->length);
     if (tw.begin && !tw.begin()) next->done = true;
     return true;
   }

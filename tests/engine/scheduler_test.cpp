@@ -126,6 +126,22 @@ TEST(Tween, CompletionsRunInEndTimeOrderWithinOneFrame) {
   EXPECT_EQ(log, (std::vector<std::string>{"b", "c", "timer", "a"}));
 }
 
+TEST(Tween, ZeroLengthTweenRestartedFromItsCompletionDoesNotHangTheTick) {
+  VirtualClock clock;
+  Scheduler s(clock);
+  double v = 0;
+  int ends = 0;
+  std::function<void()> again = [&] {
+    ++ends;
+    tweenValue(s, v, ends, 0, 0, easing::linear, again);
+  };
+  tweenValue(s, v, 0, 0, 0, easing::linear, again);
+  clock.advance(5);
+  EXPECT_GE(ends, 1);
+  EXPECT_LE(ends, 6);
+  EXPECT_EQ(v, ends);  // the tween started last already shows its end value
+}
+
 TEST(Scheduler, HugeDelaysAndDurationsNeverWrapIntoThePast) {
   constexpr Millis kForever = std::numeric_limits<Millis>::max();
   VirtualClock clock;
