@@ -186,6 +186,14 @@ Bounds transformedBounds(const Affine& m, const Bounds& r) {
   return b;
 }
 
+// The content point in the node's own units; none when the node is scaled to nothing: it has
+// no area then, and the inverse would send every point on the screen to its origin.
+std::optional<Point> hitPoint(const Node& node, float cx, float cy) {
+  const Affine world = node.worldTransform();
+  if (!world.invertible()) return std::nullopt;
+  return world.inverse().apply(cx, cy);
+}
+
 bool maskAllows(const Node& node, float cx, float cy) {
   return !node.mask() || node.maskPlacement(node.worldTransform()).alphaAt(cx, cy) > 0.0f;
 }
@@ -197,7 +205,7 @@ MaskPlacement Node::maskPlacement(const Affine& world) const {
 }
 
 float MaskPlacement::alphaAt(float cx, float cy) const {
-  if (!image || image->width() <= 0 || image->height() <= 0) return 0;
+  if (!image || image->width() <= 0 || image->height() <= 0 || !world.invertible()) return 0;
   const Point local = world.inverse().apply(cx, cy);
   return image->alphaAt((local.x - x) / (scaleX * image->width()) + 0.5f,
                         (local.y - y) / (scaleY * image->height()) + 0.5f);
@@ -215,9 +223,10 @@ bool Node::hitTest(float cx, float cy) const {
   if (!isVisible && !isHitTestable) return false;
   if (alpha <= 0 && !isHitTestable) return false;
   if (!maskAllows(*this, cx, cy)) return false;
-  const Point p = contentToLocal(cx, cy);
+  const auto p = hitPoint(*this, cx, cy);
+  if (!p) return false;
   const Bounds r = localRect();
-  return p.x >= r.xMin && p.x < r.xMax && p.y >= r.yMin && p.y < r.yMax;
+  return p->x >= r.xMin && p->x < r.xMax && p->y >= r.yMin && p->y < r.yMax;
 }
 
 // ---- Group
@@ -550,8 +559,8 @@ Bounds Circle::contentBounds() const {
 
 bool Circle::hitTest(float cx, float cy) const {
   if ((!isVisible || alpha <= 0) && !isHitTestable) return false;
-  const Point p = contentToLocal(cx, cy);
-  return p.x * p.x + p.y * p.y <= radius * radius;
+  const auto p = hitPoint(*this, cx, cy);
+  return p && p->x * p->x + p->y * p->y <= radius * radius;
 }
 
 void Circle::emitSelf(DrawBuilder& out, const Affine& world, float a, float desat) const {

@@ -123,6 +123,8 @@ struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
   Point apply(float x, float y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
   Affine operator*(const Affine& o) const;
+  // False when the map squashes everything onto a line or a point (a scale of 0).
+  bool invertible() const { return a * d - b * c != 0; }
   Affine inverse() const;
 };
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/clock.h"
@@ -129,6 +131,42 @@ TEST(Touch, HitTestingInTransformedSpace) {
   r->isVisible = true;
   parent->alpha = 0;
   check({{"inside a transparent group", 250, 210, false}});
+}
+
+TEST(Touch, ObjectsScaledToNothingTakeNoTouches) {
+  // A pop-out tween ends at scale 0: such an object has no area left and must not catch
+  // touches anywhere on the screen.
+  Scene s;
+  auto group = s.root().newGroup();
+  group->x = 200, group->y = 200;
+  auto rect = group->newRect(0, 0, 50, 50);
+  auto disc = group->newCircle(100, 0, 20);
+  rect->addTouchListener([](const TouchEvent&) { return true; });
+  disc->addTouchListener([](const TouchEvent&) { return true; });
+  struct Case {
+    const char* what;
+    Handle<Node> shrunk;
+    float* scale;
+  };
+  const Case cases[] = {{"rect, x scale", rect, &rect->xScale},
+                        {"rect, y scale", rect, &rect->yScale},
+                        {"circle", disc, &disc->yScale},
+                        {"their group", group, &group->xScale}};
+  const std::pair<float, float> points[] = {{200, 200}, {300, 200}, {700, 900}, {5, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    *c.scale = 0;
+    for (auto [x, y] : points) {
+      const auto hits = s.stage.hitObjects(x, y);
+      EXPECT_EQ(std::count(hits.begin(), hits.end(), c.shrunk), 0) << x << ", " << y;
+      if (x > 600 || x < 10) {
+        EXPECT_TRUE(hits.empty()) << x << ", " << y;
+      }
+    }
+    *c.scale = 1;
+  }
+  EXPECT_TRUE(s.stage.touch(TouchPhase::began, 1, 200, 200));
+  EXPECT_TRUE(s.stage.touch(TouchPhase::began, 2, 300, 200));
 }
 
 TEST(Touch, RemovingObjectsDuringATouchDispatchIsSafe) {
