@@ -127,14 +127,14 @@ bool Node::dispatchEvent(const std::string& eventName, std::any data, const std:
   auto self = shared_from_this();  // a listener may remove this object
   Stage::DispatchScope scope(stage());
   Event event{eventName, Handle<Node>(self), phase, std::move(data)};
-  std::vector<Listener> todo;
-  for (const auto& e : listeners_)
-    if (e.listener && e.name == eventName) todo.push_back(e.listener);
   bool handled = false;
-  for (auto& l : todo) {
-    if (removed_) break;
-    handled = l(event) || handled;
-  }
+  detail::callListeners(
+      listeners_, [&](const Entry& e) { return e.listener && e.name == eventName; },
+      [&](const Entry& e) {
+        if (removed_) return true;
+        handled = e.listener(event) || handled;
+        return false;
+      });
   return handled;
 }
 
@@ -143,14 +143,11 @@ bool Node::dispatchTouch(TouchEvent event) {
   auto self = shared_from_this();
   Stage::DispatchScope scope(stage());
   event.target = Handle<Node>(self);
-  std::vector<TouchListener> todo;
-  for (const auto& e : listeners_)
-    if (e.touch) todo.push_back(e.touch);
-  for (auto& l : todo) {
-    if (removed_) break;
-    if (l(event)) return true;
-  }
-  return false;
+  bool handled = false;
+  detail::callListeners(
+      listeners_, [](const Entry& e) { return bool(e.touch); },
+      [&](const Entry& e) { return removed_ || (handled = e.touch(event)); });
+  return handled;
 }
 
 Affine Node::localTransform() const {

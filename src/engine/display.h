@@ -17,6 +17,7 @@
 // Rotation is in degrees, clockwise. Children draw in order: the last is on top.
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <memory>
@@ -96,6 +97,25 @@ struct Event {
 using Listener = std::function<bool(const Event&)>;
 using TouchListener = std::function<bool(const TouchEvent&)>;
 using ListenerId = int;
+
+namespace detail {
+// Calls `call` on a copy of each entry that `wanted` picks, in the order they were added,
+// until one returns true. The list is searched again before every call, so an entry that an
+// earlier call removed (its owner may be gone) is skipped, and one added meanwhile waits for
+// the next dispatch.
+template <class Entry, class Wanted, class Call>
+void callListeners(const std::vector<Entry>& entries, Wanted wanted, Call call) {
+  std::vector<ListenerId> ids;
+  for (const Entry& e : entries)
+    if (wanted(e)) ids.push_back(e.id);
+  for (ListenerId id : ids) {
+    auto it = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
+    if (it == entries.end()) continue;
+    const Entry entry = *it;  // the call may remove it from the list
+    if (call(entry)) return;
+  }
+}
+}  // namespace detail
 
 enum class ReferencePoint {
   center,

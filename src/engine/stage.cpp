@@ -150,21 +150,25 @@ Handle<Node> Stage::focus(int id) const {
 bool Stage::key(const std::string& keyName, const std::string& phase) {
   DispatchScope scope(this);
   const KeyEvent event{keyName, phase};
-  std::vector<std::function<bool(const KeyEvent&)>> todo;
-  for (const auto& l : listeners_)
-    if (l.key) todo.push_back(l.key);
   bool handled = false;
-  for (auto& l : todo) handled = l(event) || handled;
+  detail::callListeners(
+      listeners_, [](const KeyEntry& l) { return bool(l.key); },
+      [&](const KeyEntry& l) {
+        handled = l.key(event) || handled;
+        return false;
+      });
   return handled;
 }
 
 void Stage::systemEvent(const std::string& type) {
   DispatchScope scope(this);
   const SystemEvent event{type};
-  std::vector<std::function<void(const SystemEvent&)>> todo;
-  for (const auto& l : listeners_)
-    if (l.system) todo.push_back(l.system);
-  for (auto& l : todo) l(event);
+  detail::callListeners(
+      listeners_, [](const KeyEntry& l) { return bool(l.system); },
+      [&](const KeyEntry& l) {
+        l.system(event);
+        return false;
+      });
 }
 
 ListenerId Stage::addKeyListener(std::function<bool(const KeyEvent&)> listener) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -217,6 +218,40 @@ TEST(Keys, BackKeyAndSystemEventsReachListeners) {
   s.stage.removeListener(id);
   EXPECT_FALSE(s.stage.key("back"));
   EXPECT_EQ(log, (std::vector<std::string>{"back down", "menu up", "applicationSuspend"}));
+}
+
+TEST(Keys, AListenerWhoseOwnerIsDestroyedDuringTheDispatchIsNotCalled) {
+  // A screen removes its listeners when it goes; one destroyed by an earlier listener of the
+  // same key or system event must not be called afterwards.
+  struct Screen {
+    Stage& stage;
+    std::vector<std::string>& log;
+    ListenerId key = 0, system = 0;
+    Screen(Stage& st, std::vector<std::string>& l) : stage(st), log(l) {
+      key = stage.addKeyListener([this](const KeyEvent&) {
+        log.push_back("screen key");
+        return true;
+      });
+      system = stage.addSystemListener([this](const SystemEvent&) { log.push_back("screen system"); });
+    }
+    ~Screen() {
+      stage.removeListener(key);
+      stage.removeListener(system);
+    }
+  };
+  Scene s;
+  std::vector<std::string> log;
+  std::unique_ptr<Screen> screen;
+  s.stage.addKeyListener([&](const KeyEvent&) {
+    screen.reset();
+    return false;
+  });
+  s.stage.addSystemListener([&](const SystemEvent&) { screen.reset(); });
+  screen = std::make_unique<Screen>(s.stage, log);
+  EXPECT_FALSE(s.stage.key("back"));
+  screen = std::make_unique<Screen>(s.stage, log);
+  s.stage.systemEvent("applicationSuspend");
+  EXPECT_EQ(log, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -134,6 +134,35 @@ TEST(Events, RemovingAGroupInsideItsOwnDispatchTakesEffectAfter) {
   EXPECT_EQ(s.root().numChildren(), 0);
 }
 
+TEST(Events, AListenerRemovedByAnEarlierOneInTheSameDispatchIsNotCalled) {
+  Scene s;
+  auto board = s.root().newGroup();
+  std::vector<std::string> log;
+  ListenerId second = 0, secondTouch = 0;
+  board->addEventListener("levelEnd", [&](const Event&) {
+    log.push_back("first");
+    board->removeEventListener(second);
+    return false;
+  });
+  second = board->addEventListener("levelEnd", [&](const Event&) {
+    log.push_back("second");
+    return true;
+  });
+  auto tile = board->newRect(50, 50, 100, 100);
+  tile->addTouchListener([&](const TouchEvent&) {
+    log.push_back("first touch");
+    tile->removeEventListener(secondTouch);
+    return false;
+  });
+  secondTouch = tile->addTouchListener([&](const TouchEvent&) {
+    log.push_back("second touch");
+    return true;
+  });
+  EXPECT_FALSE(board->dispatchEvent("levelEnd"));
+  s.stage.touch(TouchPhase::began, 1, 50, 50);
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "first touch"}));
+}
+
 TEST(Sprites, SequenceFramesFollowTheClock) {
   Scene s;
   auto sheet = std::make_shared<ImageSheet>(nullptr, SheetGeometry{10, 10, 8, 40, 20, 0});
