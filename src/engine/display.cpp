@@ -32,6 +32,8 @@ Stage* Node::stage() const {
 
 void Node::markRemoved() {
   removed_ = true;
+  // Destroyed when this returns, with the list already empty (see detail::removeListener).
+  const auto gone = std::move(listeners_);
   listeners_.clear();
   if (auto* g = dynamic_cast<Group*>(this)) {
     for (auto& c : g->children_) c->markRemoved();
@@ -114,9 +116,7 @@ ListenerId Node::addTouchListener(TouchListener listener) {
   return id;
 }
 
-void Node::removeEventListener(ListenerId id) {
-  std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
-}
+void Node::removeEventListener(ListenerId id) { detail::removeListener(listeners_, id); }
 
 bool Node::hasTouchListeners() const {
   return std::any_of(listeners_.begin(), listeners_.end(), [](const Entry& e) { return bool(e.touch); });

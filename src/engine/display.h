@@ -115,6 +115,16 @@ void callListeners(const std::vector<Entry>& entries, Wanted wanted, Call call) 
     if (call(entry)) return;
   }
 }
+
+// Removes the entry with that id. A listener may own what it calls, and that owner's
+// destructor may remove further listeners: it is destroyed once the list is whole again.
+template <class Entry>
+void removeListener(std::vector<Entry>& entries, ListenerId id) {
+  auto it = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
+  if (it == entries.end()) return;
+  const Entry gone = std::move(*it);
+  entries.erase(it);
+}
 }  // namespace detail
 
 enum class ReferencePoint {

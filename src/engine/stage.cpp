@@ -28,6 +28,10 @@ Stage::Stage(Scheduler& scheduler, Resources& resources, float contentWidth, flo
 
 Stage::~Stage() {
   frameTask_.cancel();
+  // Listeners that own their screens go first, while the stage they unsubscribe from stands.
+  auto listeners = std::move(listeners_);
+  listeners_.clear();
+  listeners.clear();
   for (auto* top : {root_.get(), overlay_.get()}) {
     top->markRemoved();
     top->ownerStage_ = nullptr;
@@ -181,8 +185,6 @@ ListenerId Stage::addSystemListener(std::function<void(const SystemEvent&)> list
   return nextListener_++;
 }
 
-void Stage::removeListener(ListenerId id) {
-  std::erase_if(listeners_, [id](const KeyEntry& e) { return e.id == id; });
-}
+void Stage::removeListener(ListenerId id) { detail::removeListener(listeners_, id); }
 
 }  // namespace zembrio::engine

@@ -254,5 +254,30 @@ TEST(Keys, AListenerWhoseOwnerIsDestroyedDuringTheDispatchIsNotCalled) {
   EXPECT_EQ(log, std::vector<std::string>{});
 }
 
+TEST(Keys, ListenersThatOwnTheirScreenCanBeRemovedAndGoWithTheStage) {
+  // Each screen lives as long as its listeners; going, it removes the ones still there.
+  struct Screen {
+    Stage& stage;
+    ListenerId key = 0, system = 0;
+    ~Screen() {
+      stage.removeListener(key);
+      stage.removeListener(system);
+    }
+  };
+  auto s = std::make_unique<Scene>();
+  for (int i = 0; i < 3; ++i) {
+    auto screen = std::make_shared<Screen>(Screen{s->stage});
+    screen->key = s->stage.addKeyListener([screen](const KeyEvent&) { return true; });
+    screen->system = s->stage.addSystemListener([screen](const SystemEvent&) {});
+  }
+  auto first = std::make_shared<Screen>(Screen{s->stage});
+  const ListenerId key = first->key = s->stage.addKeyListener([first](const KeyEvent&) { return true; });
+  first->system = s->stage.addSystemListener([](const SystemEvent&) {});
+  first.reset();
+  s->stage.removeListener(key);
+  EXPECT_TRUE(s->stage.key("back"));  // the three other screens still listen
+  s.reset();
+}
+
 }  // namespace
 }  // namespace zembrio::engine

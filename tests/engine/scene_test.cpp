@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,28 @@ TEST(Events, AListenerRemovedByAnEarlierOneInTheSameDispatchIsNotCalled) {
   EXPECT_FALSE(board->dispatchEvent("levelEnd"));
   s.stage.touch(TouchPhase::began, 1, 50, 50);
   EXPECT_EQ(log, (std::vector<std::string>{"first", "first touch"}));
+}
+
+TEST(Events, AListenerThatOwnsItsScreenCanBeRemovedAndTheScreenLetsGoOfTheRest) {
+  // The screen lives as long as its listener; going, it removes its other listeners.
+  struct Screen {
+    Handle<Group> group;
+    ListenerId tap = 0, exit = 0;
+    ~Screen() {
+      group->removeEventListener(tap);
+      group->removeEventListener(exit);
+    }
+  };
+  Scene s;
+  auto group = s.root().newGroup();
+  auto screen = std::make_shared<Screen>(Screen{group});
+  screen->tap = group->addEventListener("tap", [screen](const Event&) { return true; });
+  screen->exit = group->addEventListener("exitHq", [](const Event&) { return true; });
+  const ListenerId tap = screen->tap;
+  screen.reset();
+  group->removeEventListener(tap);
+  EXPECT_FALSE(group->dispatchEvent("tap"));
+  EXPECT_FALSE(group->dispatchEvent("exitHq"));
 }
 
 TEST(Sprites, SequenceFramesFollowTheClock) {
