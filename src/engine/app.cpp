@@ -59,7 +59,9 @@ std::unique_ptr<App> App::create(AppStart start, std::string& error) {
 }
 
 App::~App() {
-  // Scene objects may hold sounds and timers: drop them while everything else stands.
+  // Pending callbacks may own screens that unsubscribe from the stage as they go, and scene
+  // objects may hold sounds and timers: drop both, in that order, while everything else stands.
+  if (scheduler_) scheduler_->cancelAll();
   stage_.reset();
 }
 

@@ -58,6 +58,27 @@ std::pair<int, int> pngSize(const fs::path& file) {
   return size;
 }
 
+// A screen kept alive by a pending timer unsubscribes from the stage when it goes; closing the
+// game must let it go while the stage still stands.
+TEST(Headless, PendingTimersOwningScreensGoBeforeTheStage) {
+  struct Screen {
+    Stage& stage;
+    ListenerId key;
+    explicit Screen(Stage& s) : stage(s), key(s.addKeyListener([](const KeyEvent&) { return true; })) {}
+    ~Screen() { stage.removeListener(key); }
+  };
+  bool booted = false;
+  {
+    HeadlessDriver driver(options("ipad", Store::Google, [&booted](App& app) {
+      auto screen = std::make_shared<Screen>(app.stage());
+      app.scheduler().performWithDelay(60000, [screen](const TimerEvent&) {});
+      booted = true;
+    }));
+    driver.wait(100);
+  }
+  EXPECT_TRUE(booted);
+}
+
 TEST(Headless, ScriptShotHasTheContentSizeOfTheDeviceClass) {
   struct Case {
     const char* device;
