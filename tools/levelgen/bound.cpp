@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <unordered_map>
 
 namespace zembrio::levelgen {
 
@@ -18,7 +19,8 @@ bool Distances::canStep(const rules::Board& board, bool copter, Cell from, Cell 
   return a.isOpenOriginal(d) && b.isOpenOriginal(rules::opposite(d));
 }
 
-Distances::Distances(const rules::Board& board, bool copter) : board_(&board), copter_(copter) {}
+Distances::Distances(const rules::Board& board, bool copter, bool avoidItems)
+    : board_(&board), copter_(copter), avoidItems_(avoidItems) {}
 
 int Distances::between(Cell a, Cell b) const {
   std::vector<int>& dist = from_[a];
@@ -29,6 +31,8 @@ int Distances::between(Cell a, Cell b) const {
     while (!queue.empty()) {
       const Cell c = queue.front();
       queue.pop_front();
+      const rules::Tile& t = board_->tile(c);
+      if (avoidItems_ && c != a && (t.groundCargo != Colour::None || t.dropPoint.forced())) continue;
       for (Direction d : rules::kDirections) {
         const Cell n = rules::neighbour(c, d);
         if (n == rules::kNoCell || dist[n] != kFar || !canStep(*board_, copter_, c, n)) continue;
@@ -50,59 +54,92 @@ struct Item {
 
 bool delivers(const rules::Vehicle& v, Colour c) { return v.isWhite() || v.colour == c; }
 
-// The cheapest order in which one vehicle can pick up and deliver its share.
+// The cheapest order in which one vehicle can pick up and deliver its share: a search over
+// (what is left, where it is, what it carries), remembered, so a share of a dozen stops stays
+// quick.
 class VehicleSearch {
  public:
   VehicleSearch(const Distances& dist, const std::vector<Item>& items, Cell start)
       : dist_(dist), items_(items), start_(start) {}
 
   int solve(std::uint32_t mask, std::vector<Cell>* order) {
-    best_ = Distances::kFar;
-    path_.clear();
-    bestPath_.clear();
-    search(mask, start_, 0, {});
-    if (order) *order = bestPath_;
-    return best_;
+    memo_.clear();
+    const int best = rest(mask, kStart, 0);
+    if (order && best < Distances::kFar) {
+      order->clear();
+      std::uint32_t left = mask;
+      int at = kStart;
+      std::uint32_t stack = 0;
+      while (left) {
+        const int want = rest(left, at, stack);
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+          std::uint32_t next = 0;
+          const int step = move(left, at, stack, static_cast<int>(i), &next);
+          if (step >= Distances::kFar || step + rest(left & ~(1U << i), static_cast<int>(i), next) != want) continue;
+          order->push_back(items_[i].cell);
+          left &= ~(1U << i);
+          at = static_cast<int>(i);
+          stack = next;
+          break;
+        }
+      }
+    }
+    return best;
   }
 
  private:
-  void search(std::uint32_t left, Cell at, int cost, std::vector<Colour> stack) {
-    if (cost >= best_) return;
-    if (left == 0) {
-      best_ = cost;
-      bestPath_ = path_;
-      return;
+  static constexpr int kStart = 31;
+
+  // The stack as 3-bit colours, bottom first, under a 2-bit height in the top bits.
+  static int height(std::uint32_t stack) { return static_cast<int>(stack >> 12); }
+  static Colour top(std::uint32_t stack) {
+    return static_cast<Colour>((stack >> (3 * (height(stack) - 1))) & 7U);
+  }
+
+  Cell cellOf(int at) const { return at == kStart ? start_ : items_[at].cell; }
+
+  // Cost of going from `at` to item i and handling it, and the stack after; kFar if not allowed.
+  int move(std::uint32_t left, int at, std::uint32_t stack, int i, std::uint32_t* next) const {
+    if (!(left & (1U << i))) return Distances::kFar;
+    const Item& item = items_[i];
+    const int h = height(stack);
+    if (item.house) {
+      if (h == 0 || top(stack) != item.colour) return Distances::kFar;
+      *next = (stack & ((1U << (3 * (h - 1))) - 1)) | (static_cast<std::uint32_t>(h - 1) << 12);
+    } else {
+      if (h >= 3) return Distances::kFar;
+      *next = (stack & 0xFFFU) | (static_cast<std::uint32_t>(static_cast<int>(item.colour)) << (3 * h)) |
+              (static_cast<std::uint32_t>(h + 1) << 12);
     }
+    return dist_.between(cellOf(at), item.cell);
+  }
+
+  int rest(std::uint32_t left, int at, std::uint32_t stack) {
+    if (left == 0) return 0;
+    const std::uint64_t key = (static_cast<std::uint64_t>(left) << 24) | (static_cast<std::uint64_t>(at) << 16) | stack;
+    if (auto it = memo_.find(key); it != memo_.end()) return it->second;
+    int best = Distances::kFar;
     for (std::size_t i = 0; i < items_.size(); ++i) {
-      if (!(left & (1U << i))) continue;
-      const Item& item = items_[i];
-      if (item.house ? (stack.empty() || stack.back() != item.colour) : stack.size() >= 3) continue;
-      const int step = dist_.between(at, item.cell);
+      std::uint32_t next = 0;
+      const int step = move(left, at, stack, static_cast<int>(i), &next);
       if (step >= Distances::kFar) continue;
-      std::vector<Colour> next = stack;
-      if (item.house) {
-        next.pop_back();
-      } else {
-        next.push_back(item.colour);
-      }
-      path_.push_back(item.cell);
-      search(left & ~(1U << i), item.cell, cost + step, std::move(next));
-      path_.pop_back();
+      const int r = rest(left & ~(1U << i), static_cast<int>(i), next);
+      if (r < Distances::kFar) best = std::min(best, step + r);
     }
+    memo_[key] = best;
+    return best;
   }
 
   const Distances& dist_;
   const std::vector<Item>& items_;
   Cell start_;
-  int best_ = Distances::kFar;
-  std::vector<Cell> path_;
-  std::vector<Cell> bestPath_;
+  std::unordered_map<std::uint64_t, int> memo_;
 };
 
 class Sharing {
  public:
-  Sharing(const rules::Board& board, std::vector<Item> items)
-      : board_(board), items_(std::move(items)), truck_(board, false), copter_(board, true) {
+  Sharing(const rules::Board& board, std::vector<Item> items, bool avoidItems)
+      : board_(board), items_(std::move(items)), truck_(board, false, avoidItems), copter_(board, true, avoidItems) {
     const int n = board.vehicleCount();
     share_.assign(items_.size(), -1);
     perColour_.assign(static_cast<std::size_t>(n) * 8, 0);
@@ -197,7 +234,9 @@ class Sharing {
 
 }  // namespace
 
-Bound lowerBound(const rules::Board& board) {
+namespace {
+
+Bound share(const rules::Board& board, bool avoidItems) {
   std::vector<Item> items;
   for (int c = 1; c <= rules::kCellCount; ++c) {
     const rules::Tile& t = board.tile(static_cast<Cell>(c));
@@ -207,8 +246,13 @@ Bound lowerBound(const rules::Board& board) {
     const rules::Tile& t = board.tile(static_cast<Cell>(c));
     if (t.dropPoint.forced()) items.push_back({static_cast<Cell>(c), t.dropPoint.colour, true});
   }
-  if (items.size() > 24) return {};
-  return Sharing(board, std::move(items)).run();
+  if (items.size() > 24) return {};  // beyond what a share mask holds
+  return Sharing(board, std::move(items), avoidItems).run();
 }
+
+}  // namespace
+
+Bound lowerBound(const rules::Board& board) { return share(board, false); }
+Bound avoidingBound(const rules::Board& board) { return share(board, true); }
 
 }  // namespace zembrio::levelgen

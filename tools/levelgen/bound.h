@@ -22,7 +22,9 @@ using rules::Cell;
 // Shortest ways for one kind of vehicle (truck or hoverboard) over the sides as loaded.
 class Distances {
  public:
-  Distances(const rules::Board& board, bool copter);
+  // With `avoidItems`, ways do not pass over crates or drop points (they may end there): the
+  // lengths a real route can drive without picking up or delivering by the way. Not a bound.
+  Distances(const rules::Board& board, bool copter, bool avoidItems = false);
   // Steps from a to b, or kFar when b cannot be reached.
   int between(Cell a, Cell b) const;
   static constexpr int kFar = 1 << 20;
@@ -31,6 +33,7 @@ class Distances {
  private:
   const rules::Board* board_;
   bool copter_;
+  bool avoidItems_;
   mutable std::array<std::vector<int>, rules::kCellCount + 1> from_;
 };
 
@@ -42,5 +45,8 @@ struct Bound {
 };
 
 Bound lowerBound(const rules::Board& board);
+// The same sum over ways that pass over no crate or drop point: at least the bound; equal to it
+// when no shortest way needs to cross another stop.
+Bound avoidingBound(const rules::Board& board);
 
 }  // namespace zembrio::levelgen

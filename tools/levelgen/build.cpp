@@ -559,15 +559,17 @@ bool Layout::addFreeCrossing(Cell wanted) {
 }
 
 bool Layout::padFree(Cell c) const {
-  // A pad joins no road: every road beside it turns its back on it.
+  // A pad joins no road: every road beside it turns its back on it. It stands in open grass,
+  // so the hoverboard can leave it another way than it came.
   if (!free(c)) return false;
+  int grass = 0;
   for (Direction d : kDirs) {
     const Cell n = rules::neighbour(c, d);
-    if (n != kNoCell && design_.at(n).material == Material::Road && (design_.at(n).sides & sideOf(rules::opposite(d)))) {
-      return false;
-    }
+    if (n == kNoCell) continue;
+    if (design_.at(n).material == Material::Road && (design_.at(n).sides & sideOf(rules::opposite(d)))) return false;
+    grass += design_.at(n).material == Material::Grass;
   }
-  return true;
+  return grass >= 3;
 }
 
 bool Layout::placeHoverErrand() {
@@ -631,30 +633,38 @@ bool Layout::placeHoverErrand() {
   return true;
 }
 
-bool Layout::moveHoverPad() {
-  if (hoverPads_.empty()) return false;
-  const std::size_t i = std::uniform_int_distribution<std::size_t>(0, hoverPads_.size() - 1)(rng_);
+std::vector<Cell> Layout::padPlaces(std::size_t i) const {
   const Cell old = hoverPads_[i];
-  DesignCell moved = design_.at(old);
-  const bool isHouse = rules::isCell(above(old)) && design_.at(above(old)).material == Material::House &&
-                       fixed_[above(old)] && moved.crate == Colour::None && design_.vehicleAt(old) < 0;
+  const bool isHouse = padIsHouse(i);
+  std::vector<Cell> cells;
+  for (int k = 1; k <= kCellCount; ++k) {
+    const Cell c = static_cast<Cell>(k);
+    if (c == old || !padFree(c)) continue;
+    if (isHouse && (above(c) == kNoCell || !free(above(c)))) continue;
+    // A house may not stand on the old pad's own cell or its house's.
+    if (isHouse && (above(c) == old || c == above(old))) continue;
+    cells.push_back(c);
+  }
+  return cells;
+}
+
+bool Layout::padIsHouse(std::size_t i) const {
+  const Cell c = hoverPads_[i];
+  return above(c) != kNoCell && design_.at(above(c)).material == Material::House && design_.at(c).crate == Colour::None &&
+         design_.vehicleAt(c) < 0;
+}
+
+void Layout::movePad(std::size_t i, Cell target) {
+  const Cell old = hoverPads_[i];
+  const bool isHouse = padIsHouse(i);
+  const DesignCell moved = design_.at(old);
   const Colour houseColour = isHouse ? design_.at(above(old)).house : Colour::None;
-  // Lift it, find a new place, put it down.
   design_.at(old) = DesignCell{};
   fixed_[old] = false;
   if (isHouse) {
     design_.at(above(old)) = DesignCell{};
     fixed_[above(old)] = false;
   }
-  std::vector<Cell> cells;
-  for (int k = 1; k <= kCellCount; ++k) {
-    const Cell c = static_cast<Cell>(k);
-    if (c == old || !padFree(c)) continue;
-    if (isHouse && (above(c) == kNoCell || !free(above(c)))) continue;
-    cells.push_back(c);
-  }
-  Cell target = old;
-  if (!cells.empty()) target = pick(rng_, cells);
   design_.at(target) = moved;
   fixed_[target] = true;
   if (isHouse) {
@@ -665,7 +675,26 @@ bool Layout::moveHoverPad() {
   const int v = design_.vehicleAt(old);
   if (v >= 0) design_.vehicles[v].start = target;
   hoverPads_[i] = target;
-  return target != old;
+}
+
+bool Layout::moveHoverPad() {
+  if (hoverPads_.empty()) return false;
+  const std::size_t i = std::uniform_int_distribution<std::size_t>(0, hoverPads_.size() - 1)(rng_);
+  std::vector<Cell> cells = padPlaces(i);
+  // Mostly small steps, so the bound changes by a little; now and then a jump.
+  if (chance(rng_, 0.75)) {
+    const Cell old = hoverPads_[i];
+    std::vector<Cell> nearCells;
+    for (Cell c : cells) {
+      if (std::abs(rules::cellRow(c) - rules::cellRow(old)) + std::abs(rules::cellColumn(c) - rules::cellColumn(old)) <= 2) {
+        nearCells.push_back(c);
+      }
+    }
+    if (!nearCells.empty()) cells = nearCells;
+  }
+  if (cells.empty()) return false;
+  movePad(i, pick(rng_, cells));
+  return true;
 }
 
 void Layout::shapeIsland() {

@@ -28,16 +28,36 @@ class Layout {
   bool addFreeCrossing(rules::Cell wanted);
   // Hover world: the hoverboard's start and its crates and houses, on little road pads.
   bool placeHoverErrand();
-  // Moves one of the hoverboard's pads (or its start) somewhere else.
+  // Moves one of the hoverboard's pads (or its start) somewhere else, at random.
   bool moveHoverPad();
+  // The pads by number, where pad i could go, and moving it there.
+  std::size_t padCount() const { return hoverPads_.size(); }
+  std::vector<rules::Cell> padPlaces(std::size_t i) const;
+  void movePad(std::size_t i, rules::Cell target);
   // Grass outside the used part of the board becomes sea (truck levels), or the shore is cut
   // first so that the hoverboard's grass is known (hover levels).
   void shapeIsland();
 
   Design& design() { return design_; }
   const Design& design() const { return design_; }
-  Design snapshot() const { return design_; }
-  void restore(const Design& d) { design_ = d; }
+  // Everything a change may touch, to take a change back.
+  struct State {
+    Design design;
+    std::array<int, rules::kCellCount + 1> owner;
+    std::array<int, rules::kCellCount + 1> when;
+    std::array<bool, rules::kCellCount + 1> fixed;
+    int crossings;
+    std::vector<rules::Cell> hoverPads;
+  };
+  State snapshot() const { return {design_, owner_, when_, fixed_, crossings_, hoverPads_}; }
+  void restore(const State& s) {
+    design_ = s.design;
+    owner_ = s.owner;
+    when_ = s.when;
+    fixed_ = s.fixed;
+    crossings_ = s.crossings;
+    hoverPads_ = s.hoverPads;
+  }
   int crossings() const { return crossings_; }
 
  private:
@@ -49,6 +69,7 @@ class Layout {
   bool addRiver(bool vertical);
   bool addOpeningBridge(rules::KeyColour key);
   bool padFree(rules::Cell c) const;
+  bool padIsHouse(std::size_t i) const;
 
   int level_;
   const Recipe& recipe_;

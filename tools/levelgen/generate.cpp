@@ -69,12 +69,17 @@ bool hasMarker(const rules::Board& board) {
 }
 
 // Takes the bound's plan as the level's solution when the rules' own run wins with it.
-bool adoptSolution(Layout& layout, int par, std::mt19937_64& rng) {
+// Returns "" when adopted, else what went wrong.
+std::string adoptSolution(Layout& layout, int par, std::mt19937_64& rng) {
   Design& design = layout.design();
   const rules::Board board = boardOf(design);
-  const Bound bound = lowerBound(board);
-  if (!bound.feasible || bound.steps != par) return false;
-  for (int tries = 0; tries < 6; ++tries) {
+  // The plan comes from ways that pass over no other stop; it is optimal when it is as short
+  // as the bound.
+  const Bound low = lowerBound(board);
+  const Bound bound = avoidingBound(board);
+  if (!low.feasible || low.steps != par || !bound.feasible || bound.steps != par) return "the bound is not par";
+  std::string why = "no routes at the bound";
+  for (int tries = 0; tries < 8; ++tries) {
     auto routes = realize(board, bound, rng);
     if (!routes) continue;
     int moving = 0;
@@ -82,15 +87,22 @@ bool adoptSolution(Layout& layout, int par, std::mt19937_64& rng) {
       design.vehicles[v].route = (*routes)[v];
       moving += !(*routes)[v].empty();
     }
-    if (moving > rules::kHintVehicles) return false;
+    if (moving > rules::kHintVehicles) return "more than three vehicles move";
     finishVehicles(design);
     rules::Board check = boardOf(design);
-    if (!rules::checkStrictPlan(check, *routes)) continue;
-    if (!rules::drawPlan(check, *routes)) continue;
+    if (!rules::checkStrictPlan(check, *routes)) {
+      why = "routes not strictly legal";
+      continue;
+    }
+    if (!rules::drawPlan(check, *routes)) {
+      why = "routes do not draw";
+      continue;
+    }
     const rules::RunResult result = rules::runToEnd(check);
-    if (result.success && result.steps == par) return true;
+    if (result.success && result.steps == par) return "";
+    why = "the run fails (" + std::to_string(static_cast<int>(result.reason)) + ")";
   }
-  return false;
+  return why;
 }
 
 }  // namespace
@@ -125,27 +137,73 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
       continue;
     }
     for (int i = 0; i < recipe.loops; ++i) {
-      const Design before = layout.snapshot();
+      const Layout::State before = layout.snapshot();
       if (!layout.addLoop()) break;
       const Bound after = lowerBound(boardOf(layout.design()));
       if (!after.feasible || after.steps != bound.steps) layout.restore(before);
     }
+    bool adopted = false;
     if (recipe.hover) {
-      // Move the hoverboard's pads about until its best way is exactly par long.
-      for (int step = 0, stale = 0; step < 2000 && bound.steps != par && stale < 400; ++step) {
-        const Design before = layout.snapshot();
-        if (!layout.moveHoverPad()) break;
+      // Move the hoverboard's pads about until its best way is exactly par long and can be
+      // driven at that length: the bound lets ways pass over other pads, a real way may not,
+      // so both must meet par.
+      struct Score {
+        Bound bound;
+        int gap;
+      };
+      auto score = [&] {
+        const rules::Board board = boardOf(layout.design());
+        Score s{lowerBound(board), 1000};
+        if (!s.bound.feasible) return s;
+        const Bound driven = avoidingBound(board);
+        s.gap = driven.feasible ? std::abs(driven.steps - par) + (driven.steps - s.bound.steps) : 500 + std::abs(s.bound.steps - par);
+        return s;
+      };
+      Score now = score();
+      std::string fault;
+      auto settle = [&] {
+        if (now.gap != 0) return false;
+        fault = adoptSolution(layout, par, rng);
+        return fault.empty();
+      };
+      adopted = settle();
+      for (int step = 0, stale = 0; step < 2500 && !adopted && stale < 400; ++step) {
+        const Layout::State before = layout.snapshot();
+        if (!layout.moveHoverPad()) {
+          ++stale;
+          continue;
+        }
         finishVehicles(layout.design());
-        const Bound after = lowerBound(boardOf(layout.design()));
-        auto gap = [par](const Bound& b) { return b.feasible ? std::abs(b.steps - par) : 1000; };
-        const int gain = gap(bound) - gap(after);
-        if (after.feasible && gain >= 0) {
-          stale = gain > 0 ? 0 : stale + 1;
-          bound = after;
+        const Score after = score();
+        if (after.gap <= now.gap) {
+          stale = after.gap < now.gap ? 0 : stale + 1;
+          now = after;
+          adopted = settle();
         } else {
           layout.restore(before);
           ++stale;
         }
+      }
+      // Close the last small gap by trying every place for every pad, one at a time.
+      if (!adopted && now.gap <= 6) {
+        for (std::size_t i = 0; i < layout.padCount() && !adopted; ++i) {
+          for (Cell target : layout.padPlaces(i)) {
+            const Layout::State before = layout.snapshot();
+            layout.movePad(i, target);
+            finishVehicles(layout.design());
+            const Score s = score();
+            if (s.gap == 0) {
+              now = s;
+              if ((adopted = settle())) break;
+            }
+            layout.restore(before);
+          }
+        }
+      }
+      bound = now.bound;
+      if (!adopted) {
+        last = now.gap == 0 ? fault : "hoverboard's way is " + std::to_string(now.gap) + " off par";
+        continue;
       }
     }
     if (!bound.feasible || bound.steps != par) {
@@ -164,8 +222,8 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
         continue;
       }
     }
-    if (!adoptSolution(layout, par, rng)) {
-      last = "no run wins at the bound";
+    if (const std::string fault = adopted ? "" : adoptSolution(layout, par, rng); !fault.empty()) {
+      last = fault;
       continue;
     }
     return Generated{layout.design(), attempt + 1};

@@ -1,6 +1,6 @@
 // levelgen: builds the game's levels and their hints into the assets folder.
 //
-//   levelgen --assets DIR [--levels 1-400] [--seed N] [--jobs N]
+//   levelgen --assets DIR [--levels 1-400] [--seed N] [--jobs N] [--attempts N]
 //
 // Levels 1-280 go into the packed "leveldata4.dat" and "vihjedata3.dat" (other levels already
 // there are kept), levels 281-400 into their own level and hint files. The same seed gives the
@@ -50,7 +50,7 @@ bool writeFile(const fs::path& path, const std::string& text) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: levelgen --assets DIR [--levels A-B] [--seed N] [--jobs N]\n");
+  std::fprintf(stderr, "usage: levelgen --assets DIR [--levels A-B] [--seed N] [--jobs N] [--attempts N]\n");
   return 2;
 }
 
@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
   int last = rules::kLevelCount;
   std::uint64_t seed = 1;
   unsigned jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
+  int attempts = 600;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return usage();
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
       last = dash == std::string::npos ? first : std::atoi(value.substr(dash + 1).c_str());
     } else if (arg == "--seed") {
       seed = std::strtoull(value.c_str(), nullptr, 10);
+    } else if (arg == "--attempts") {
+      attempts = std::max(1, std::atoi(value.c_str()));
     } else if (arg == "--jobs") {
       jobs = static_cast<unsigned>(std::max(1, std::atoi(value.c_str())));
     } else {
@@ -124,7 +127,7 @@ int main(int argc, char** argv) {
     for (int level = next++; level <= last; level = next++) {
       const int par = rules::levelPar(level);
       std::string why;
-      const auto made = levelgen::generateLevel(level, par, seed, 600, &why);
+      const auto made = levelgen::generateLevel(level, par, seed, attempts, &why);
       std::lock_guard<std::mutex> guard(lock);
       if (!made) {
         std::fprintf(stderr, "level %d (par %d): not made: %s\n", level, par, why.c_str());

@@ -54,7 +54,7 @@ class Planner {
 
   bool plan(int v) {
     const bool copter = board_.vehicles[v].isCopter();
-    const Distances dist(board_, copter);
+    const Distances dist(board_, copter, true);
     Cell at = board_.vehicles[v].start;
     std::vector<Cell> route;
     for (Cell target : bound_.visits[v]) {

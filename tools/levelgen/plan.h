@@ -1,6 +1,6 @@
 #pragma once
-// Turns the visits of a lower bound into routes of exactly the bound's length: every leg a
-// shortest way, no boundary used twice, no vehicle meeting another, no crate or drop point
+// Turns the visits of a bound over ways that avoid other stops (avoidingBound) into routes of
+// exactly that length: every leg a shortest such way, no boundary used twice, no vehicle meeting another, no crate or drop point
 // passed on the way other than the leg's own. When that works the bound is met, so the
 // routes are an optimal solution; the rules' own run still judges them.
 

@@ -78,18 +78,14 @@ Recipe recipeFor(int level, int par, unsigned variant) {
     // of a long par; the hoverboard's pads are moved about until the whole bound meets par
     // (where taking over a truck's errand is shorter, the bound knows).
     r.hover = true;
-    r.rivers = par < 30 ? 0 : par < 50 ? 1 : 2;
-    int truckPart = 0;
-    if (par > 30) {
-      const int trucks = par > 60 ? 2 : 1;
-      for (int i = 0; i < trucks; ++i) {
-        r.trucks.push_back({colours[3 - i], single(colours[3 - i]), roll(8, 16)});
-        truckPart += r.trucks.back().length;
-      }
+    r.rivers = par < 25 ? 0 : par < 45 ? 1 : par < 65 ? 2 : 3;
+    if (set >= 31 && roll(0, 1) == 1) {
+      // A truck with an errand of its own; the hoverboard may take it over where that is shorter.
+      r.trucks.push_back({colours[3], single(colours[3]), roll(6, 10)});
       r.parked = roll(0, 1);
       r.spurs = roll(0, 2);
     }
-    const int crates = std::clamp((par - truckPart) / 10, 1, 4);
+    const int crates = std::clamp(par / 11, 1, 5);
     for (int i = 0; i < crates; ++i) r.hoverCrates.push_back(colours[i % 2]);
     return r;
   }
