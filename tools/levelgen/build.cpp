@@ -364,8 +364,9 @@ bool Layout::addRiver(bool vertical) {
       if (!moved) break;
     }
     if (!done) continue;
-    // A hover river is a wall with one way across: a footbridge where it runs straight.
-    std::size_t footbridge = 0;
+    // A hover river is a wall with two ways across, footbridges where it runs straight: a
+    // footbridge takes the hoverboard across once, so it may come back by the other.
+    std::vector<std::size_t> footbridges;
     if (recipe_.hover) {
       std::vector<std::size_t> spots;
       for (std::size_t i = 1; i + 1 < river.size(); ++i) {
@@ -374,8 +375,14 @@ bool Layout::addRiver(bool vertical) {
           spots.push_back(i);
         }
       }
-      if (spots.empty()) continue;
-      footbridge = pick(rng_, spots);
+      if (spots.size() < 2) continue;
+      footbridges.push_back(pick(rng_, spots));
+      std::vector<std::size_t> apart;
+      for (std::size_t i : spots) {
+        if (i + 3 <= footbridges[0] || i >= footbridges[0] + 3) apart.push_back(i);
+      }
+      if (apart.empty()) continue;
+      footbridges.push_back(pick(rng_, apart));
     }
     for (std::size_t i = 0; i < river.size(); ++i) {
       const Cell c = river[i];
@@ -391,7 +398,7 @@ bool Layout::addRiver(bool vertical) {
       sides |= i + 1 < river.size() ? sideOf(rules::stepDirection(c, river[i + 1])) : sideOf(flow);
       cell.sides = sides;
     }
-    if (footbridge) {
+    for (std::size_t footbridge : footbridges) {
       DesignCell& cell = design_.at(river[footbridge]);
       const bool across = rules::stepDirection(river[footbridge - 1], river[footbridge]) == Direction::Down ||
                           rules::stepDirection(river[footbridge - 1], river[footbridge]) == Direction::Up;

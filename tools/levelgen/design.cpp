@@ -85,7 +85,7 @@ rules::ShortLevelRecord toShortRecord(const Design& design) {
     const DesignCell& cell = design.at(static_cast<Cell>(c));
     rules::ShortTile& tile = record.tiles[c - 1];
     switch (cell.material) {
-      case Material::Grass: tile.m = "g"; break;
+      case Material::Grass: break;  // an absent material is grass, which keeps the packed file small
       case Material::Grass2: tile.m = "2"; break;
       case Material::Road:
         tile.m = "r";
