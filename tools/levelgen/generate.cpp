@@ -107,9 +107,10 @@ std::string adoptSolution(Layout& layout, int par, std::mt19937_64& rng) {
 
 }  // namespace
 
-std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, int maxAttempts, std::string* why) {
+std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, int maxAttempts, std::string* why,
+                                       int firstAttempt) {
   std::string last;
-  for (int attempt = 0; attempt < maxAttempts; ++attempt) {
+  for (int attempt = firstAttempt; attempt < maxAttempts; ++attempt) {
     std::mt19937_64 rng(seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(level) * 1000003ULL +
                         static_cast<std::uint64_t>(attempt));
     const Recipe recipe = recipeFor(level, par, static_cast<unsigned>(attempt));

@@ -25,7 +25,9 @@ rules::Board boardOf(const Design& design);
 // setting down a crate of its own colour while it carries no more than three.
 bool dropPointsHarmless(const rules::Board& board);
 
+// Attempts run from `firstAttempt` on; a level that failed its first N attempts can be
+// continued from N and still comes out as one long run would have made it.
 std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, int maxAttempts = 600,
-                                       std::string* why = nullptr);
+                                       std::string* why = nullptr, int firstAttempt = 0);
 
 }  // namespace zembrio::levelgen

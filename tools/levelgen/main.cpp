@@ -1,11 +1,12 @@
 // levelgen: builds the game's levels and their hints into the assets folder.
 //
-//   levelgen --assets DIR [--levels 1-400] [--seed N] [--jobs N] [--attempts N]
+//   levelgen --assets DIR [--levels 1-400] [--seed N] [--jobs N] [--attempts N] [--from-attempt N]
 //
 // Levels 1-280 go into the packed "leveldata4.dat" and "vihjedata3.dat" (other levels already
 // there are kept), levels 281-400 into their own level and hint files. The same seed gives the
 // same files on every run.
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -50,7 +51,7 @@ bool writeFile(const fs::path& path, const std::string& text) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: levelgen --assets DIR [--levels A-B] [--seed N] [--jobs N] [--attempts N]\n");
+  std::fprintf(stderr, "usage: levelgen --assets DIR [--levels A-B] [--seed N] [--jobs N] [--attempts N] [--from-attempt N]\n");
   return 2;
 }
 
@@ -58,11 +59,12 @@ int usage() {
 
 int main(int argc, char** argv) {
   fs::path assets;
-  int first = 1;
-  int last = rules::kLevelCount;
+  std::vector<int> wanted;
+  for (int l = 1; l <= rules::kLevelCount; ++l) wanted.push_back(l);
   std::uint64_t seed = 1;
   unsigned jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
   int attempts = 600;
+  int fromAttempt = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return usage();
@@ -70,20 +72,29 @@ int main(int argc, char** argv) {
     if (arg == "--assets") {
       assets = value;
     } else if (arg == "--levels") {
-      const auto dash = value.find('-');
-      first = std::atoi(value.substr(0, dash).c_str());
-      last = dash == std::string::npos ? first : std::atoi(value.substr(dash + 1).c_str());
+      // "281-320" or a list of such: "5,7,281-300".
+      wanted.clear();
+      std::stringstream list(value);
+      for (std::string part; std::getline(list, part, ',');) {
+        const auto dash = part.find('-');
+        const int a = std::atoi(part.substr(0, dash).c_str());
+        const int b = dash == std::string::npos ? a : std::atoi(part.substr(dash + 1).c_str());
+        if (a < 1 || b > rules::kLevelCount || a > b) return usage();
+        for (int l = a; l <= b; ++l) wanted.push_back(l);
+      }
     } else if (arg == "--seed") {
       seed = std::strtoull(value.c_str(), nullptr, 10);
     } else if (arg == "--attempts") {
       attempts = std::max(1, std::atoi(value.c_str()));
+    } else if (arg == "--from-attempt") {
+      fromAttempt = std::max(0, std::atoi(value.c_str()));
     } else if (arg == "--jobs") {
       jobs = static_cast<unsigned>(std::max(1, std::atoi(value.c_str())));
     } else {
       return usage();
     }
   }
-  if (assets.empty() || first < 1 || last > rules::kLevelCount || first > last) return usage();
+  if (assets.empty() || wanted.empty()) return usage();
 
   const fs::path numbersFile = assets / "levelnumbers.json";
   const auto numbersText = readFile(numbersFile);
@@ -100,7 +111,7 @@ int main(int argc, char** argv) {
   // The packed files keep whatever levels outside the range they already hold.
   std::vector<rules::ShortLevelRecord> packed(rules::kPackedLevelCount);
   std::vector<std::optional<rules::HintRecord>> packedHints(rules::kPackedLevelCount);
-  const bool touchesPacked = first <= rules::kPackedLevelCount;
+  const bool touchesPacked = std::any_of(wanted.begin(), wanted.end(), [](int l) { return l <= rules::kPackedLevelCount; });
   if (touchesPacked) {
     if (auto text = readFile(assets / "leveldata4.dat")) {
       auto read = rules::readLevelData(*text, (assets / "leveldata4.dat").string());
@@ -120,14 +131,15 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::atomic<int> next{first};
+  std::atomic<std::size_t> next{0};
   std::atomic<int> failed{0};
   std::mutex lock;
   auto worker = [&] {
-    for (int level = next++; level <= last; level = next++) {
+    for (std::size_t i = next++; i < wanted.size(); i = next++) {
+      const int level = wanted[i];
       const int par = rules::levelPar(level);
       std::string why;
-      const auto made = levelgen::generateLevel(level, par, seed, attempts, &why);
+      const auto made = levelgen::generateLevel(level, par, seed, attempts, &why, fromAttempt);
       std::lock_guard<std::mutex> guard(lock);
       if (!made) {
         std::fprintf(stderr, "level %d (par %d): not made: %s\n", level, par, why.c_str());
