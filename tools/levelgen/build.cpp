@@ -419,11 +419,16 @@ bool Layout::addOpeningBridge(KeyColour key) {
     const Cell c = static_cast<Cell>(k);
     const DesignCell& cell = design_.at(c);
     if (cell.material != Material::Road || owner_[c] < 0 || cell.bridge != KeyColour::None) continue;
-    const Cell up = above(c);
-    const Cell left = rules::neighbour(c, Direction::Left);
-    const bool overWater = (up != kNoCell && design_.at(up).material == Material::Water) ||
-                           (left != kNoCell && design_.at(left).material == Material::Water);
-    if (overWater && when_[c] >= 3) bridges.push_back(c);
+    // Only where the road crosses a river: straight, with water on both banks.
+    const auto water = [this, c](Direction d) {
+      const Cell n = rules::neighbour(c, d);
+      return n != kNoCell && design_.at(n).material == Material::Water;
+    };
+    const bool horizontal = cell.sides == (rules::kSideLeft | rules::kSideRight);
+    const bool vertical = cell.sides == (rules::kSideUp | rules::kSideDown);
+    const bool spansRiver = (horizontal && water(Direction::Up) && water(Direction::Down)) ||
+                            (vertical && water(Direction::Left) && water(Direction::Right));
+    if (spansRiver && when_[c] >= 3) bridges.push_back(c);
   }
   std::shuffle(bridges.begin(), bridges.end(), rng_);
   for (Cell b : bridges) {

@@ -16,6 +16,7 @@ namespace zembrio::levelgen {
 namespace fs = std::filesystem;
 using rules::Cell;
 using rules::Colour;
+using rules::Direction;
 using rules::Material;
 
 namespace {
@@ -115,6 +116,20 @@ std::vector<std::string> dataFaults(const rules::Board& board) {
       const rules::Tile& below = board.tile(static_cast<Cell>(c + rules::kGridWidth));
       if (!below.dropPoint.forced() || below.dropPoint.colour != tile.houseColour) {
         faults.push_back("house at " + at(c) + " has no drop point of its colour below it");
+      }
+    }
+    if (tile.hasBridge()) {
+      // An opening bridge spans a river: a straight road with water on both banks across it.
+      const bool horizontal = tile.shape == rules::Shape::Horizontal;
+      const bool vertical = tile.shape == rules::Shape::Vertical;
+      const Direction bankA = horizontal ? Direction::Up : Direction::Left;
+      const Direction bankB = horizontal ? Direction::Down : Direction::Right;
+      const auto isWater = [&board, c](Direction d) {
+        const Cell n = rules::neighbour(static_cast<Cell>(c), d);
+        return n != rules::kNoCell && board.tile(n).material == Material::Water;
+      };
+      if ((!horizontal && !vertical) || !isWater(bankA) || !isWater(bankB)) {
+        faults.push_back("bridge at " + at(c) + " does not span a river on a straight road");
       }
     }
     if (tile.dropPoint.forced()) {
