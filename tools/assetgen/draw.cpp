@@ -69,6 +69,15 @@ void polygonPath(cairo_t* cr, std::initializer_list<double> xy) {
   cairo_close_path(cr);
 }
 
+void tuftPath(cairo_t* cr, double x, double y, const TuftShape& shape) {
+  cairo_move_to(cr, x + shape.leftRoot, y);
+  cairo_line_to(cr, x + shape.leftTip, y - shape.leftHeight);
+  cairo_line_to(cr, x + shape.middleRoot, y);
+  cairo_line_to(cr, x + shape.rightTip, y - shape.rightHeight);
+  cairo_line_to(cr, x + shape.rightRoot, y);
+  cairo_close_path(cr);
+}
+
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn) {
   for (int i = 0; i < points * 2; ++i) {
     double a = turn - M_PI / 2 + i * M_PI / points;

@@ -79,6 +79,14 @@ void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 void polygonPath(cairo_t* cr, std::initializer_list<double> xy);  // x0, y0, x1, y1, ...
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn = 0);
+// A grass tuft of two blades, one closed zigzag from the left root over the middle root to the
+// right one. Offsets are from the tuft's foot (x, y); tip heights count upwards.
+struct TuftShape {
+  double leftRoot, leftTip, leftHeight;
+  double middleRoot;
+  double rightTip, rightHeight, rightRoot;
+};
+void tuftPath(cairo_t* cr, double x, double y, const TuftShape& shape);
 
 // Shapes.
 void fillRoundedRect(cairo_t* cr, double x, double y, double w, double h, double r, const Color& c);

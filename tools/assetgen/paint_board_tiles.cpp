@@ -517,6 +517,12 @@ void paintTile(const Frame& f, const Theme& t) {
   cairo_save(cr);
   f.design(kCell, kFrameH);
   auto cornerOf = [](const std::string& s) { return s.size() == 7 && s.rfind("corner", 0) == 0 ? s[6] - '0' : 0; };
+  // Road and water pieces name their island corner as "cornerNb"; the rest of the name is the look.
+  auto takeCorner = [](std::string& s) {
+    if (s.size() != 8 || s.back() != 'b' || s.rfind("corner", 0) != 0) return 0;
+    s.pop_back();
+    return s[6] - '0';
+  };
   if (name == "grass2") {
     drawShore(cr, t);
   } else if (name.rfind("grass", 0) == 0) {
@@ -537,11 +543,7 @@ void paintTile(const Frame& f, const Theme& t) {
       shape = shape.substr(0, shape.size() - 6);
       under = roadSides(shape == "horizontal" ? "vertical" : "horizontal");
     }
-    int corner = 0;
-    if (shape.size() == 8 && shape.back() == 'b' && shape.rfind("corner", 0) == 0) {
-      corner = shape[6] - '0';
-      shape.pop_back();
-    }
+    const int corner = takeCorner(shape);
     auto o = roadSides(shape);
     if (!o) {
       f.unknown();
@@ -591,11 +593,7 @@ void paintTile(const Frame& f, const Theme& t) {
     }
   } else if (name.rfind("water", 0) == 0) {
     std::string look = name.substr(5);
-    int corner = 0;
-    if (look.size() == 8 && look.back() == 'b' && look.rfind("corner", 0) == 0) {
-      corner = look[6] - '0';
-      look.pop_back();
-    }
+    const int corner = takeCorner(look);
     auto o = waterSides(look);
     if (!o) {
       f.unknown();

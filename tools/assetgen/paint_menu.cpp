@@ -185,22 +185,16 @@ void signBoard(cairo_t* cr, int w, Rgb c, bool hover) {
     strokeOutline(cr, 1.5);
   }
   softShadow(cr, w / 2.0 + 3, 124, w * 0.4, 5, 0.3);
-  if (hover) {
-    roundedRectPath(cr, 3, top, w - 6, bottom - top, 14);
-    fillVertical(cr, shade(c, 0.75), shade(c, 0.45), top, bottom);
-    strokeOutline(cr, 2.5);
-    roundedRectPath(cr, 8, top + 5, w - 16, bottom - top - 10, 10);
-    setColor(cr, pal::kFutuGlow, 0.85);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-  } else {
-    roundedRectPath(cr, 3, top, w - 6, bottom - top, 10);
-    fillVertical(cr, shade(c, 1.15), shade(c, 0.85), top, bottom);
-    strokeOutline(cr, 2.5);
-    roundedRectPath(cr, 8, top + 5, w - 16, bottom - top - 10, 6);
-    setColor(cr, pal::kWhite, 0.85);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+  // The hover world's board is rounder and darker, with a glowing rim instead of a painted one.
+  const double radius = hover ? 14 : 10;
+  roundedRectPath(cr, 3, top, w - 6, bottom - top, radius);
+  fillVertical(cr, shade(c, hover ? 0.75 : 1.15), shade(c, hover ? 0.45 : 0.85), top, bottom);
+  strokeOutline(cr, 2.5);
+  roundedRectPath(cr, 8, top + 5, w - 16, bottom - top - 10, radius - 4);
+  setColor(cr, hover ? pal::kFutuGlow : pal::kWhite, 0.85);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  if (!hover) {
     for (double bx : {12.0, w - 12.0}) {
       cairo_arc(cr, bx, top + 9, 2, 0, 2 * kPi);
       setColor(cr, hex(0xd9dde3));
@@ -641,12 +635,7 @@ void paintTitleRoad(cairo_t* cr, int w, int h, std::string_view) {
     const double x = std::fmod(i * 43.0 + 11, w);
     const double y = i % 2 == 0 ? roadTop - 30 - (i % 3) * 18 : roadBottom + 30 + (i % 4) * 26;
     setColor(cr, pal::kGrassDark, 0.7);
-    cairo_move_to(cr, x - 5, y);
-    cairo_line_to(cr, x - 2, y - 8);
-    cairo_line_to(cr, x, y);
-    cairo_line_to(cr, x + 3, y - 9);
-    cairo_line_to(cr, x + 6, y);
-    cairo_close_path(cr);
+    tuftPath(cr, x, y, {-5, -2, 8, 0, 3, 9, 6});
     cairo_fill(cr);
     if (i % 3 == 0) {
       cairo_arc(cr, x + 14, y - 4, 3, 0, 2 * kPi);

@@ -406,12 +406,7 @@ void roadScene(cairo_t* cr, double x, double y, double w, double h, double roadY
     const double tx = x + 18 + std::fmod(i * 73.0, w - 36);
     const double ty = (i % 2 == 0) ? roadY - 14 - (i % 3) * 9 : roadY + roadH + 12 + (i % 3) * 10;
     if (ty > y + h - 6 || ty < y + h * 0.42) continue;
-    cairo_move_to(cr, tx - 4, ty);
-    cairo_line_to(cr, tx - 1, ty - 7);
-    cairo_line_to(cr, tx + 1, ty);
-    cairo_line_to(cr, tx + 4, ty - 6);
-    cairo_line_to(cr, tx + 5, ty);
-    cairo_close_path(cr);
+    tuftPath(cr, tx, ty, {-4, -1, 7, 1, 4, 6, 5});
   }
   cairo_fill(cr);
 }

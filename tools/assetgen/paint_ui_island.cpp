@@ -183,12 +183,7 @@ void paintIslandPage(cairo_t* cr, const IslandCorners& corners, IslandStyle styl
     const double y = 60 + hash01(i, 6) * 390;
     if (y > kRoadTop - 10 && y < kRoadBottom + 14) continue;
     setColor(cr, c.grassDark, 0.55);
-    cairo_move_to(cr, x - 4, y);
-    cairo_line_to(cr, x - 2, y - 7);
-    cairo_line_to(cr, x, y);
-    cairo_line_to(cr, x + 2, y - 8);
-    cairo_line_to(cr, x + 4, y);
-    cairo_close_path(cr);
+    tuftPath(cr, x, y, {-4, -2, 7, 0, 2, 8, 4});
     cairo_fill(cr);
     if (i % 6 == 0) {
       cairo_arc(cr, x + 9, y - 3, 2.5, 0, 2 * kPi);
