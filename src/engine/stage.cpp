@@ -105,15 +105,19 @@ Handle<Node> Stage::findByName(const std::string& objectName) const {
 
 bool Stage::touch(TouchPhase phase, int id, float px, float py) {
   DispatchScope scope(this);
-  if (phase == TouchPhase::began) starts_[id] = {px, py};
+  if (phase == TouchPhase::began) {
+    starts_[id] = {px, py};
+    focusedTouches_.erase(id);
+  }
   const auto start = starts_.count(id) ? starts_[id] : TouchStart{px, py};
   TouchEvent event{phase, id, px, py, start.x, start.y, {}};
   bool handled = false;
 
   Handle<Node> focused = focus(id);
   if (focused) {
+    focusedTouches_.insert(id);
     handled = focused->dispatchTouch(event);
-  } else {
+  } else if (!focusedTouches_.contains(id)) {
     // Hold the targets for the whole dispatch: a handler may remove any of them.
     for (auto& target : hitsAt(px, py)) {
       if (target->isRemoved()) continue;
@@ -128,6 +132,7 @@ bool Stage::touch(TouchPhase phase, int id, float px, float py) {
   if (phase == TouchPhase::ended || phase == TouchPhase::cancelled) {
     starts_.erase(id);
     focus_.erase(id);
+    focusedTouches_.erase(id);
     if (starts_.empty()) focus_.erase(kAnyTouch);
   }
   return handled;
@@ -135,14 +140,22 @@ bool Stage::touch(TouchPhase phase, int id, float px, float py) {
 
 void Stage::setFocus(const Handle<Node>& target, int id) {
   if (!target.alive()) {
+    // Released on purpose: the rest of the touch goes to whatever is under the finger.
     if (id == kAnyTouch) {
       focus_.clear();
+      focusedTouches_.clear();
     } else {
       focus_.erase(id);
+      focusedTouches_.erase(id);
     }
     return;
   }
   focus_[id] = target;
+  if (id != kAnyTouch) {
+    focusedTouches_.insert(id);
+  } else {
+    for (const auto& entry : starts_) focusedTouches_.insert(entry.first);
+  }
 }
 
 Handle<Node> Stage::focus(int id) const {

@@ -11,12 +11,15 @@
 // Touches go to the objects under the point, topmost first (a group after its children),
 // until a listener returns true. With focus set, every later phase of that touch goes to the
 // focused object only, even off its bounds; focus is released when the touch ends or is
-// cancelled. Objects removed during any dispatch are released after it.
+// cancelled. When the focused object is removed, the rest of that touch reaches no one: it
+// never began on what lies under the finger now. Objects removed during any dispatch are
+// released after it.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,6 +102,8 @@ class Stage {
   std::vector<std::shared_ptr<Node>> buried_;
   std::vector<std::weak_ptr<Sprite>> animating_;
   std::map<int, Handle<Node>> focus_;
+  // Touches that went to a focused object: they stay its own until they end or focus is released.
+  std::set<int> focusedTouches_;
   struct TouchStart {
     float x, y;
   };

@@ -204,6 +204,70 @@ TEST(Touch, FocusedObjectRemovedMidDragLetsLaterTouchesThrough) {
   EXPECT_FALSE(s.stage.touch(TouchPhase::ended, 1, 60, 60));
 }
 
+// A button that acts on "ended" must not fire for a touch that began on something else.
+TEST(Touch, RestOfATouchWhoseFocusedObjectWasRemovedReachesNoOneElse) {
+  struct Case {
+    const char* what;
+    bool focusThisTouchOnly;  // setFocus(target, id) rather than for every touch
+    TouchPhase last;
+  };
+  const Case cases[] = {
+      {"whole focus, ended", false, TouchPhase::ended},
+      {"touch focus, ended", true, TouchPhase::ended},
+      {"touch focus, cancelled", true, TouchPhase::cancelled},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s;
+    auto button = s.root().newRect(300, 300, 400, 400);
+    std::vector<std::string> log;
+    button->addTouchListener([&](const TouchEvent& e) {
+      log.push_back(std::string("button ") + phaseName(e.phase) + " " + std::to_string(e.id));
+      return true;
+    });
+    auto alert = s.stage.overlayGroup().newRect(300, 300, 100, 100);
+    alert->addTouchListener([&](const TouchEvent& e) {
+      log.push_back(std::string("alert ") + phaseName(e.phase));
+      if (e.phase == TouchPhase::began) {
+        if (c.focusThisTouchOnly) {
+          s.stage.setFocus(e.target, e.id);
+        } else {
+          s.stage.setFocus(e.target);
+        }
+      }
+      return true;
+    });
+    s.stage.touch(TouchPhase::began, 1, 300, 300);
+    alert->removeSelf();  // say, closed by a timer while the finger is down
+    EXPECT_FALSE(s.stage.touch(TouchPhase::moved, 1, 310, 300));
+    EXPECT_FALSE(s.stage.touch(c.last, 1, 310, 300));
+    // The next touch is a fresh one and finds the button.
+    EXPECT_TRUE(s.stage.touch(TouchPhase::began, 2, 310, 300));
+    EXPECT_TRUE(s.stage.touch(TouchPhase::ended, 2, 310, 300));
+    EXPECT_EQ(log, (std::vector<std::string>{"alert began", "button began 2", "button ended 2"}));
+  }
+}
+
+TEST(Touch, ReleasingFocusHandsTheRestOfTheTouchToWhatIsUnderIt) {
+  Scene s;
+  auto under = s.root().newRect(300, 300, 400, 400);
+  std::vector<std::string> log;
+  under->addTouchListener([&](const TouchEvent& e) {
+    log.push_back(std::string("under ") + phaseName(e.phase));
+    return true;
+  });
+  auto knob = s.root().newRect(300, 300, 100, 100);
+  knob->addTouchListener([&](const TouchEvent& e) {
+    log.push_back(std::string("knob ") + phaseName(e.phase));
+    s.stage.setFocus(e.phase == TouchPhase::began ? e.target : Handle<Node>(), e.id);
+    return true;
+  });
+  s.stage.touch(TouchPhase::began, 1, 300, 300);
+  s.stage.touch(TouchPhase::moved, 1, 420, 300);  // the knob lets go here
+  s.stage.touch(TouchPhase::ended, 1, 420, 300);
+  EXPECT_EQ(log, (std::vector<std::string>{"knob began", "knob moved", "under ended"}));
+}
+
 TEST(Keys, BackKeyAndSystemEventsReachListeners) {
   Scene s;
   std::vector<std::string> log;
