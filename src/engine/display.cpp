@@ -197,12 +197,13 @@ bool maskAllows(const Node& node, float cx, float cy) {
 }  // namespace
 
 MaskPlacement Node::maskPlacement(const Affine& world) const {
-  return {
-      mask_.get(), world, maskX, maskY, maskScaleX == 0 ? 1 : maskScaleX, maskScaleY == 0 ? 1 : maskScaleY};
+  return {mask_.get(), world, maskX, maskY, maskScaleX, maskScaleY};
 }
 
 float MaskPlacement::alphaAt(float cx, float cy) const {
-  if (!image || image->width() <= 0 || image->height() <= 0 || !world.invertible()) return 0;
+  // A mask scaled to nothing covers nothing, so nothing of the masked object shows.
+  if (!image || image->width() <= 0 || image->height() <= 0 || scaleX == 0 || scaleY == 0) return 0;
+  if (!world.invertible()) return 0;
   const Point local = world.inverse().apply(cx, cy);
   return image->alphaAt((local.x - x) / (scaleX * image->width()) + 0.5f,
                         (local.y - y) / (scaleY * image->height()) + 0.5f);

@@ -74,6 +74,8 @@ void DrawBuilder::pushClip(const Bounds& b) {
              static_cast<int>(std::floor(b.yMin * box_.scale + box_.offsetY)), 0, 0};
   r.w = static_cast<int>(std::ceil(b.xMax * box_.scale + box_.offsetX)) - r.x;
   r.h = static_cast<int>(std::ceil(b.yMax * box_.scale + box_.offsetY)) - r.y;
+  // Bounds without area let nothing through (rounding out to whole pixels would leave a strip).
+  if (b.empty()) r.w = r.h = 0;
   if (!clips_.empty()) {
     SDL_Rect both;
     if (!SDL_IntersectRect(&clips_.back(), &r, &both)) both = {0, 0, 0, 0};

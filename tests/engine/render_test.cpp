@@ -213,6 +213,49 @@ TEST_F(RenderTest, MaskClipsToTheMaskImage) {
   EXPECT_COLOR(pixel(120, 50), 255, 0, 0);
 }
 
+TEST_F(RenderTest, MaskScaleSizesTheMaskAndZeroHidesEverything) {
+  writeImage("red.png", 40, 40, kRed);
+  writeImage("mask.png", 10, 10, SDL_Color{255, 255, 255, 255});
+  struct Case {
+    float scaleX, scaleY;
+    bool centre, wide;  // content (50, 25) and (58, 25) show red
+  };
+  const Case cases[] = {
+      {1, 1, true, false},   // content 45..55
+      {2, 1, true, true},    // 40..60
+      {-2, 1, true, true},   // mirrored, the same size
+      {0, 1, false, false},  // no width: nothing is left to show through
+      {2, 0, false, false},  // no height
+      {0, 0, false, false},  // neither
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.scaleX) + " x " + std::to_string(c.scaleY));
+    root().removeChildren();
+    auto g = root().newGroup();
+    g->x = 50, g->y = 25;
+    g->newImage("red.png");
+    auto target = g->newRect(0, 0, 40, 40);
+    target->setFillColor(0, 0, 0, 0);
+    target->addTouchListener([](const TouchEvent&) { return true; });
+    g->setMask("mask.png");
+    g->maskScaleX = c.scaleX, g->maskScaleY = c.scaleY;
+    draw();
+    if (c.centre) {
+      EXPECT_COLOR(pixel(100, 50), 255, 0, 0);
+    } else {
+      EXPECT_COLOR(pixel(100, 50), 0, 0, 0);
+    }
+    if (c.wide) {
+      EXPECT_COLOR(pixel(116, 50), 255, 0, 0);
+    } else {
+      EXPECT_COLOR(pixel(116, 50), 0, 0, 0);
+    }
+    // Touches follow what shows.
+    EXPECT_EQ(stage_->touch(TouchPhase::began, 1, 50, 25), c.centre);
+    EXPECT_EQ(stage_->touch(TouchPhase::ended, 1, 58, 25), c.wide);
+  }
+}
+
 TEST_F(RenderTest, MaskCutsByItsAlpha) {
   writeImage("red.png", 40, 40, kRed);
   // Opaque on the left, half transparent on the right.
