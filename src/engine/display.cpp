@@ -345,6 +345,9 @@ Handle<Node> Group::findByName(const std::string& objectName) const {
 }
 
 void Group::removeChildren() {
+  // A removed group's children went with it: they stay in its list, already removed, and
+  // removing them again would detach nothing.
+  if (removed_) return;
   while (!children_.empty()) children_.back()->removeSelf();
 }
 

@@ -72,6 +72,27 @@ TEST(Handles, DeadHandleIsHarmlessToTouch) {
   EXPECT_FALSE(Handle<Group>()->newRect(0, 0, 1, 1).alive());
 }
 
+TEST(Handles, ClearingAGroupThatWasAlreadyRemovedReturns) {
+  Scene s;
+  auto screen = s.root().newGroup();
+  auto inner = screen->newGroup();
+  auto leaf = inner->newRect(0, 0, 10, 10);
+  screen->newRect(0, 0, 10, 10);
+  Group* outer = screen.get();
+  Group* nested = inner.get();
+  // A teardown that removes its screen first and clears it after.
+  screen->addEventListener("close", [outer, nested](const Event&) {
+    outer->removeSelf();
+    outer->removeChildren();
+    nested->removeChildren();
+    return true;
+  });
+  EXPECT_TRUE(screen->dispatchEvent("close"));
+  EXPECT_FALSE(leaf.alive());
+  EXPECT_FALSE(inner.alive());
+  EXPECT_EQ(s.root().numChildren(), 0);
+}
+
 TEST(Order, InsertAtIndexToFrontToBack) {
   Scene s;
   auto a = s.root().newRect(0, 0, 1, 1);
