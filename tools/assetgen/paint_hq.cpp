@@ -200,12 +200,8 @@ void paintBuildingShadow(cairo_t* cr, int w, int h, std::string_view frame) {
   cairo_line_to(cr, w - 6 + len * 0.2, len);
   cairo_line_to(cr, 6 + len * 0.55, len);
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, len);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.35);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.12);
-  cairo_set_source(cr, p);
+  setLinearGradient(cr, 0, 0, 0, len, {{0.0, Color{0, 0, 0, 0.35}}, {1.0, Color{0, 0, 0, 0.12}}});
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
 }
 
 void paintSilo(cairo_t* cr, int w, int h, std::string_view frame) {
@@ -662,23 +658,18 @@ void paintStatue(cairo_t* cr, int w, int h, std::string_view) {
 
 void glowDisc(cairo_t* cr, double cx, double cy, double r, double alpha) {
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 0.35, 1, 1, 1, alpha * 0.6);
-  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
-  cairo_set_source(cr, p);
+  setRadialGradient(
+      cr, cx, cy, 0, r,
+      {{0.0, Color{1, 1, 1, alpha}}, {0.35, Color{1, 1, 1, alpha * 0.6}}, {1.0, Color{1, 1, 1, 0}}});
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
 }
 
 void streak(cairo_t* cr, double x, double y0, double y1, double width, bool brightEnd) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, brightEnd ? 1.0 : 0.0);
-  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, brightEnd ? 0.0 : 1.0);
   roundedRectPath(cr, x - width / 2, std::min(y0, y1), width, std::fabs(y1 - y0), width / 2);
-  cairo_set_source(cr, p);
+  setLinearGradient(
+      cr, 0, y0, 0, y1,
+      {{0.0, Color{1, 1, 1, brightEnd ? 1.0 : 0.0}}, {1.0, Color{1, 1, 1, brightEnd ? 0.0 : 1.0}}});
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
 }
 
 void paintParticle(cairo_t* cr, int w, int h, std::string_view frame) {
@@ -699,14 +690,10 @@ void paintParticle(cairo_t* cr, int w, int h, std::string_view frame) {
       cairo_save(cr);
       cairo_translate(cr, w / 2.0, h / 2.0);
       cairo_rotate(cr, a);
-      cairo_pattern_t* p = cairo_pattern_create_linear(r0, 0, r1, 0);
-      cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.2);
-      cairo_pattern_add_color_stop_rgba(p, 0.7, 1, 1, 1, 1);
-      cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
       roundedRectPath(cr, r0, -1.5, r1 - r0, 3, 1.5);
-      cairo_set_source(cr, p);
+      setLinearGradient(cr, r0, 0, r1, 0,
+                        {{0.0, Color{1, 1, 1, 0.2}}, {0.7, Color{1, 1, 1, 1}}, {1.0, Color{1, 1, 1, 0}}});
       cairo_fill(cr);
-      cairo_pattern_destroy(p);
       cairo_restore(cr);
     }
     glowDisc(cr, w / 2.0, h / 2.0, w * 0.15, 0.8);
@@ -728,12 +715,9 @@ void paintParticle(cairo_t* cr, int w, int h, std::string_view frame) {
       const double x = w / 2.0 + std::cos(a) * w * 0.16;
       const double y = h / 2.0 + std::sin(a) * h * 0.12;
       cairo_arc(cr, x, y, w * 0.24, 0, 2 * kPi);
-      cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, w * 0.24);
-      cairo_pattern_add_color_stop_rgba(p, 0, 0.75, 0.75, 0.75, 0.22);
-      cairo_pattern_add_color_stop_rgba(p, 1, 0.75, 0.75, 0.75, 0);
-      cairo_set_source(cr, p);
+      setRadialGradient(cr, x, y, 0, w * 0.24,
+                        {{0.0, Color{0.75, 0.75, 0.75, 0.22}}, {1.0, Color{0.75, 0.75, 0.75, 0}}});
       cairo_fill(cr);
-      cairo_pattern_destroy(p);
     }
   }
 }

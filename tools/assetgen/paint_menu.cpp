@@ -89,12 +89,8 @@ void paintCityImage(cairo_t* cr, int w, int h, const CityLook& look) {
   softShadow(cr, cx + 4, 122, 66, 12, 0.35);
   if (look.lit) {
     cairo_arc(cr, cx, 76, 68, 0, 2 * kPi);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, 76, 10, cx, 76, 68);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.92, 0.5, 0.75);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.92, 0.5, 0);
-    cairo_set_source(cr, p);
+    setRadialGradient(cr, cx, 76, 10, 68, {{0.0, Color{1, 0.92, 0.5, 0.75}}, {1.0, Color{1, 0.92, 0.5, 0}}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
   }
   if (look.hover) {
     // Glass towers with domes and an antenna.
@@ -524,15 +520,13 @@ void waveLines(cairo_t* cr, double w, double y0, double y1, double step, double 
 void paintOceanStrip(cairo_t* cr, int w, int h, std::string_view frame) {
   // Deeper water towards the screen's edge, clear towards the middle where the islands are.
   const bool up = frame == "oceanup";
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, up ? 0 : h, 0, up ? h : 0);
-  cairo_pattern_add_color_stop_rgba(p, 0, pal::kSeaDeep.r, pal::kSeaDeep.g, pal::kSeaDeep.b, 1);
-  cairo_pattern_add_color_stop_rgba(p, 0.55, pal::kSea.r, pal::kSea.g, pal::kSea.b, 0.6);
-  // Clear a little before the inner edge, so no faint line shows against the background.
-  cairo_pattern_add_color_stop_rgba(p, 0.97, pal::kSea.r, pal::kSea.g, pal::kSea.b, 0);
   cairo_rectangle(cr, 0, 0, w, h);
-  cairo_set_source(cr, p);
+  // Clear a little before the inner edge, so no faint line shows against the background.
+  setLinearGradient(cr, 0, up ? 0 : h, 0, up ? h : 0,
+                    {{0.0, palette::kWaterDeep},
+                     {0.55, palette::kWater.withAlpha(0.6)},
+                     {0.97, palette::kWater.withAlpha(0)}});
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   if (up) {
     waveLines(cr, w, 24, h * 0.55, 36, 0.35);
   } else {
@@ -577,12 +571,8 @@ void paintTitleSky(cairo_t* cr, int w, int h, std::string_view) {
   }
   // A haze along the horizon where the sky meets the sea.
   cairo_rectangle(cr, 0, h - 40, w, 40);
-  cairo_pattern_t* haze = cairo_pattern_create_linear(0, h - 40, 0, h);
-  cairo_pattern_add_color_stop_rgba(haze, 0, 1, 1, 1, 0);
-  cairo_pattern_add_color_stop_rgba(haze, 1, 1, 1, 1, 0.55);
-  cairo_set_source(cr, haze);
+  setLinearGradient(cr, 0, h - 40, 0, h, {{0.0, Color{1, 1, 1, 0}}, {1.0, Color{1, 1, 1, 0.55}}});
   cairo_fill(cr);
-  cairo_pattern_destroy(haze);
 }
 
 void paintTitleRoad(cairo_t* cr, int w, int h, std::string_view) {

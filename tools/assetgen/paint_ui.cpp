@@ -739,12 +739,8 @@ void paintExpertWindow(cairo_t* cr, int w, int h, std::string_view) {
   // A podium flag between the message (top) and the OK button (bottom).
   const double cx = w / 2.0;
   cairo_arc(cr, cx, 232, 96, 0, 2 * kPi);
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx, 232, 10, cx, 232, 96);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.6, 0.9);
-  cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.95, 0.6, 0);
-  cairo_set_source(cr, p);
+  setRadialGradient(cr, cx, 232, 10, 96, {{0.0, Color{1, 0.95, 0.6, 0.9}}, {1.0, Color{1, 0.95, 0.6, 0}}});
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   for (int i = 0; i < 12; ++i) {
     const double a = i * kPi / 6;
     cairo_move_to(cr, cx + 60 * std::cos(a), 232 + 60 * std::sin(a));

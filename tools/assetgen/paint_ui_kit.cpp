@@ -51,12 +51,10 @@ Rgb vehicleColour(std::string_view name) {
 }
 
 void fillVertical(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1, double alpha) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-  cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, alpha);
-  cairo_set_source(cr, p);
+  setLinearGradient(
+      cr, 0, y0, 0, y1,
+      {{0.0, Color{top.r, top.g, top.b, alpha}}, {1.0, Color{bottom.r, bottom.g, bottom.b, alpha}}});
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
 }
 
 void strokeOutline(cairo_t* cr, double width, double alpha) {
@@ -70,14 +68,11 @@ void softShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double 
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, rx, ry);
-  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 0.6, 0, 0, 0, alpha * 0.7);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
-  cairo_set_source(cr, p);
+  setRadialGradient(
+      cr, 0, 0, 0, 1,
+      {{0.0, Color{0, 0, 0, alpha}}, {0.6, Color{0, 0, 0, alpha * 0.7}}, {1.0, Color{0, 0, 0, 0}}});
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   cairo_restore(cr);
 }
 
@@ -115,12 +110,9 @@ ButtonFace roundButton(cairo_t* cr, double cx, double top, double r, double dept
   strokeOutline(cr, std::max(2.0, r * 0.06));
   // Gloss.
   ellipsePath(cr, cx, cy - r * 0.45, r * 0.68, r * 0.36);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - r * 0.8, 0, cy - r * 0.1);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, down ? 0.25 : 0.45);
-  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0.0);
-  cairo_set_source(cr, p);
+  setLinearGradient(cr, 0, cy - r * 0.8, 0, cy - r * 0.1,
+                    {{0.0, Color{1, 1, 1, down ? 0.25 : 0.45}}, {1.0, Color{1, 1, 1, 0.0}}});
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   return {cx, cy, r};
 }
 
@@ -699,13 +691,10 @@ void cloudShape(cairo_t* cr, double cx, double cy, double w, double h, int varia
   setColor(cr, hex(0x9fb8cf), 0.45);
   cairo_fill(cr);
   shapePath(0);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - h * 0.5, 0, cy + h * 0.35);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgba(p, 0.7, 0.96, 0.98, 1, 1);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.84, 0.9, 0.97, 1);
-  cairo_set_source(cr, p);
+  setLinearGradient(
+      cr, 0, cy - h * 0.5, 0, cy + h * 0.35,
+      {{0.0, Color{1, 1, 1, 1}}, {0.7, Color{0.96, 0.98, 1, 1}}, {1.0, Color{0.84, 0.9, 0.97, 1}}});
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
 }
 
 void flagShape(cairo_t* cr, double poleX, double top, double height, double clothWidth, Rgb cloth) {
