@@ -26,7 +26,7 @@ bool areNeighbours(int a, int b) {
 
 void requireEmptyArray(const Json& record, std::string_view key, const Where& where) {
   const Json& value = format::require(record, key, where);
-  if (!value.is_array() || !value.empty())
+  if (!value.isArray() || !value.empty())
     where.key(key).fail("expected an empty array, got " + format::describe(value));
 }
 
@@ -85,17 +85,19 @@ OrderedJson writeHint(const HintRecord& hint) {
 }  // namespace
 
 Parsed<HintRecord> readHintRecord(std::string_view text, std::string_view source) {
-  return format::guarded<HintRecord>(source, [&] { return readHint(format::parseText(text), Where()); });
+  return format::guarded<HintRecord>(source,
+                                     [&] { return readHint(format::parseText(text).root(), Where()); });
 }
 
 Parsed<std::vector<std::optional<HintRecord>>> readHintData(std::string_view text, std::string_view source) {
   return format::guarded<std::vector<std::optional<HintRecord>>>(source, [&] {
-    const Json data = format::parseText(text);
+    const format::JsonDocument document = format::parseText(text);
+    const Json& data = document.root();
     format::requirePackedArray(data, "hint records");
     std::vector<std::optional<HintRecord>> hints;
     hints.reserve(data.size());
     for (std::size_t i = 0; i < data.size(); ++i) {
-      if (data[i].is_null()) {
+      if (data[i].isNull()) {
         hints.emplace_back(std::nullopt);
       } else {
         hints.emplace_back(readHint(data[i], Where("level " + std::to_string(i + 1))));

@@ -172,10 +172,10 @@ OrderedJson writeTiles(const std::vector<Tile>& tiles, const Spelling& spelling)
 std::map<int, std::string> readCellColors(const Json& value, const Where& where) {
   format::requireObject(value, where);
   std::map<int, std::string> out;
-  for (const auto& item : value.items()) {
-    const int cell = format::readCellKey(item.key(), where);
-    const Where at = where.key(item.key());
-    std::string color = format::readString(item.value(), at);
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const int cell = format::readCellKey(value.keyAt(i), where);
+    const Where at = where.key(value.keyAt(i));
+    std::string color = format::readString(value[i], at);
     format::requireOneOf(color, kCrateColors, at);
     out.emplace(cell, std::move(color));
   }
@@ -205,9 +205,9 @@ ShortLevelRecord readShort(const Json& record, const Where& where) {
   out.tiles = readTiles<ShortTile>(record, kShortSpelling, where);
   const Where carsAt = where.key("cars");
   const Json& cars = format::requireObject(format::require(record, "cars", where), carsAt);
-  for (const auto& item : cars.items()) {
-    const int cell = format::readCellKey(item.key(), carsAt);
-    out.cars.emplace(cell, readVehicle<ShortVehicle>(item.value(), kShortSpelling, carsAt.key(item.key())));
+  for (std::size_t i = 0; i < cars.size(); ++i) {
+    const int cell = format::readCellKey(cars.keyAt(i), carsAt);
+    out.cars.emplace(cell, readVehicle<ShortVehicle>(cars[i], kShortSpelling, carsAt.key(cars.keyAt(i))));
   }
   out.cargo = readCellColors(format::require(record, "cargo", where), where.key("cargo"));
   out.dropPoints = readDropPoints(record, where);
@@ -229,7 +229,7 @@ OrderedJson writeShort(const ShortLevelRecord& record) {
 
 std::optional<LongVehicle> readLongCar(const Json& entry, const Where& where) {
   // An empty entry is spelt {} or []; both mean no vehicle.
-  if ((entry.is_object() || entry.is_array()) && entry.empty()) return std::nullopt;
+  if ((entry.isObject() || entry.isArray()) && entry.empty()) return std::nullopt;
   return readVehicle<LongVehicle>(entry, kLongSpelling, where);
 }
 
@@ -254,9 +254,9 @@ LongLevelRecord readLong(const Json& record, const Where& where) {
   out.dropPoints = readDropPoints(record, where);
   out.maxPlayerDropPoints = readMaxPlayerDropPoints(record, where);
   if (const Json* copter = format::find(record, "copter")) {
-    if (!copter->is_boolean())
+    if (!copter->isBoolean())
       where.key("copter").fail("expected true or false, got " + format::describe(*copter));
-    out.copter = copter->get<bool>();
+    out.copter = copter->asBoolean();
   }
   return out;
 }
@@ -278,13 +278,14 @@ OrderedJson writeLong(const LongLevelRecord& record) {
 }  // namespace
 
 Parsed<ShortLevelRecord> readShortLevelRecord(std::string_view text, std::string_view source) {
-  return format::guarded<ShortLevelRecord>(source,
-                                           [&] { return readShort(format::parseText(text), Where()); });
+  return format::guarded<ShortLevelRecord>(
+      source, [&] { return readShort(format::parseText(text).root(), Where()); });
 }
 
 Parsed<std::vector<ShortLevelRecord>> readLevelData(std::string_view text, std::string_view source) {
   return format::guarded<std::vector<ShortLevelRecord>>(source, [&] {
-    const Json data = format::parseText(text);
+    const format::JsonDocument document = format::parseText(text);
+    const Json& data = document.root();
     format::requirePackedArray(data, "level records");
     std::vector<ShortLevelRecord> records;
     records.reserve(data.size());
@@ -307,7 +308,8 @@ std::string writeLevelData(const std::vector<ShortLevelRecord>& records) {
 }
 
 Parsed<LongLevelRecord> readLongLevelRecord(std::string_view text, std::string_view source) {
-  return format::guarded<LongLevelRecord>(source, [&] { return readLong(format::parseText(text), Where()); });
+  return format::guarded<LongLevelRecord>(source,
+                                          [&] { return readLong(format::parseText(text).root(), Where()); });
 }
 
 std::string writeLongLevelRecord(const LongLevelRecord& record) {

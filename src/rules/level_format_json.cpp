@@ -1,5 +1,6 @@
 #include "rules/level_format_json.h"
 
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -12,19 +13,40 @@ namespace {
 constexpr std::size_t kPackedEntries = 280;
 }  // namespace
 
-Where Where::key(std::string_view name) const {
-  return Where(label_, path_ + (path_.empty() ? "`" : ".`") + std::string(name) + "`");
+Where Where::then(Part part) const {
+  Where out = *this;
+  // No reader goes this deep; should one, the message names the place it went past.
+  assert(depth_ < kMaxParts);
+  if (out.depth_ < kMaxParts) out.parts_[out.depth_++] = part;
+  return out;
 }
 
-Where Where::index(std::size_t i) const { return Where(label_, path_ + "[" + std::to_string(i) + "]"); }
+Where Where::key(std::string_view name) const { return then({Step::Key, name, 0}); }
 
-Where Where::cell(std::size_t i) const {
-  return Where(label_, path_ + "[" + std::to_string(i) + "] (cell " + std::to_string(i + 1) + ")");
-}
+Where Where::index(std::size_t i) const { return then({Step::Index, {}, i}); }
+
+Where Where::cell(std::size_t i) const { return then({Step::Cell, {}, i}); }
 
 std::string Where::text() const {
-  if (label_.empty() || path_.empty()) return label_ + path_;
-  return label_ + ": " + path_;
+  std::string path;
+  for (std::size_t i = 0; i < depth_; ++i) {
+    const Part& part = parts_[i];
+    switch (part.step) {
+      case Step::Key:
+        path += path.empty() ? "`" : ".`";
+        path += part.name;
+        path += "`";
+        break;
+      case Step::Index:
+        path += "[" + std::to_string(part.index) + "]";
+        break;
+      case Step::Cell:
+        path += "[" + std::to_string(part.index) + "] (cell " + std::to_string(part.index + 1) + ")";
+        break;
+    }
+  }
+  if (label_.empty() || path.empty()) return label_ + path;
+  return label_ + ": " + path;
 }
 
 void Where::fail(std::string_view what) const {
@@ -33,43 +55,49 @@ void Where::fail(std::string_view what) const {
 }
 
 std::string describe(const Json& value) {
-  switch (value.type()) {
-    case Json::value_t::null:
+  switch (value.kind()) {
+    case Json::Kind::Null:
       return "null";
-    case Json::value_t::object:
+    case Json::Kind::Object:
       return "an object";
-    case Json::value_t::array:
+    case Json::Kind::Array:
       return "an array";
-    case Json::value_t::string: {
-      std::string s = value.get_ref<const std::string&>();
+    case Json::Kind::String: {
+      std::string s(value.asString());
       if (s.size() > 40) s = s.substr(0, 40) + "...";
       return "the string " + dumpCompact(OrderedJson(s));
     }
-    case Json::value_t::boolean:
-      return value.get<bool>() ? "true" : "false";
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-    case Json::value_t::number_float:
-      return "the number " + value.dump();
-    default:
-      return "an unreadable value";
+    case Json::Kind::Boolean:
+      return value.asBoolean() ? "true" : "false";
+    // Numbers are spelt as the JSON library writes them.
+    case Json::Kind::Integer:
+      return "the number " + nlohmann::json(value.asInteger()).dump();
+    case Json::Kind::Unsigned:
+      return "the number " + nlohmann::json(value.asUnsigned()).dump();
+    case Json::Kind::Float:
+      return "the number " + nlohmann::json(value.asFloat()).dump();
   }
+  return "an unreadable value";
 }
 
-Json parseText(std::string_view text) {
+namespace {
+
+nlohmann::json parseWithLibrary(std::string_view text) {
+  using LibraryJson = nlohmann::json;
   // The library keeps the last of two equal keys in an object; a file with such keys is reported,
   // since one of its entries (two vehicles on one cell, say) would silently be lost.
   std::vector<std::set<std::string>> open;
   std::string duplicate;
-  const Json::parser_callback_t watch = [&](int, Json::parse_event_t event, Json& parsed) {
+  const LibraryJson::parser_callback_t watch = [&](int, LibraryJson::parse_event_t event,
+                                                   LibraryJson& parsed) {
     switch (event) {
-      case Json::parse_event_t::object_start:
+      case LibraryJson::parse_event_t::object_start:
         open.emplace_back();
         break;
-      case Json::parse_event_t::object_end:
+      case LibraryJson::parse_event_t::object_end:
         if (!open.empty()) open.pop_back();
         break;
-      case Json::parse_event_t::key:
+      case LibraryJson::parse_event_t::key:
         if (!open.empty() && !open.back().insert(parsed.get<std::string>()).second && duplicate.empty()) {
           duplicate = parsed.get<std::string>();
         }
@@ -79,10 +107,10 @@ Json parseText(std::string_view text) {
     }
     return true;
   };
-  Json value;
+  LibraryJson value;
   try {
-    value = Json::parse(text, watch);
-  } catch (const Json::parse_error& e) {
+    value = LibraryJson::parse(text, watch);
+  } catch (const LibraryJson::parse_error& e) {
     // The library's message names the line, column and what it expected; drop its own tag.
     std::string message = e.what();
     if (const auto tagEnd = message.find("] "); message.starts_with("[json") && tagEnd != std::string::npos) {
@@ -95,28 +123,32 @@ Json parseText(std::string_view text) {
   return value;
 }
 
+}  // namespace
+
+JsonDocument parseText(std::string_view text) {
+  if (std::optional<JsonDocument> plain = decodePlainJson(text)) return std::move(*plain);
+  return fromLibrary(parseWithLibrary(text));
+}
+
 const Json& requireObject(const Json& value, const Where& where) {
-  if (!value.is_object()) where.fail("expected an object, got " + describe(value));
+  if (!value.isObject()) where.fail("expected an object, got " + describe(value));
   return value;
 }
 
 const Json& requireArray(const Json& value, const Where& where) {
-  if (!value.is_array()) where.fail("expected an array, got " + describe(value));
+  if (!value.isArray()) where.fail("expected an array, got " + describe(value));
   return value;
 }
 
 void rejectUnknownKeys(const Json& object, std::initializer_list<std::string_view> known,
                        const Where& where) {
-  for (const auto& item : object.items()) {
-    if (!isOneOf(item.key(), Names(known.begin(), known.size())))
-      where.fail("unknown key " + dumpCompact(OrderedJson(item.key())));
+  for (std::size_t i = 0; i < object.size(); ++i) {
+    if (!isOneOf(object.keyAt(i), Names(known.begin(), known.size())))
+      where.fail("unknown key " + dumpCompact(OrderedJson(std::string(object.keyAt(i)))));
   }
 }
 
-const Json* find(const Json& object, std::string_view key) {
-  const auto it = object.find(key);
-  return it == object.end() ? nullptr : &*it;
-}
+const Json* find(const Json& object, std::string_view key) { return object.find(key); }
 
 const Json& require(const Json& object, std::string_view key, const Where& where) {
   const Json* value = find(object, key);
@@ -125,8 +157,8 @@ const Json& require(const Json& object, std::string_view key, const Where& where
 }
 
 std::string readString(const Json& value, const Where& where) {
-  if (!value.is_string()) where.fail("expected a string, got " + describe(value));
-  return value.get<std::string>();
+  if (!value.isString()) where.fail("expected a string, got " + describe(value));
+  return std::string(value.asString());
 }
 
 std::string readOptionalString(const Json& object, std::string_view key, const Where& where) {
@@ -136,21 +168,21 @@ std::string readOptionalString(const Json& object, std::string_view key, const W
 
 int readWholeNumber(const Json& value, int lo, int hi, const Where& where) {
   const std::string range = " from " + std::to_string(lo) + " to " + std::to_string(hi);
-  if (value.is_number_integer()) {
+  if (value.isInteger()) {
     // Signed and unsigned alike: compare without converting a huge value to int first.
-    if (value.is_number_unsigned()) {
-      const auto u = value.get<std::uint64_t>();
+    if (value.isUnsigned()) {
+      const auto u = value.asUnsigned();
       if (hi >= 0 && u <= static_cast<std::uint64_t>(hi) && static_cast<std::int64_t>(u) >= lo) {
         return static_cast<int>(u);
       }
     } else {
-      const auto s = value.get<std::int64_t>();
+      const auto s = value.asInteger();
       if (s >= lo && s <= hi) return static_cast<int>(s);
     }
     where.fail("expected a whole number" + range + ", got " + describe(value));
   }
-  if (value.is_number_float()) {
-    const double d = value.get<double>();
+  if (value.isFloat()) {
+    const double d = value.asFloat();
     if (std::isfinite(d) && d == std::floor(d) && d >= lo && d <= hi) return static_cast<int>(d);
     where.fail("expected a whole number" + range + ", got " + describe(value));
   }
@@ -174,13 +206,13 @@ void requireOneOf(const std::string& value, Names allowed, const Where& where) {
   where.fail("expected one of " + list + ", got " + dumpCompact(OrderedJson(value)));
 }
 
-int readCellKey(const std::string& key, const Where& where) {
+int readCellKey(std::string_view key, const Where& where) {
   int cell = 0;
   const char* end = key.data() + key.size();
   const auto [ptr, ec] = std::from_chars(key.data(), end, cell);
   // Only the plain spelling, so that two keys can never name the same cell ("7" and "07").
   if (ec != std::errc() || ptr != end || !isCell(cell) || std::to_string(cell) != key) {
-    where.fail("key " + dumpCompact(OrderedJson(key)) + " is not a cell number from 1 to 121");
+    where.fail("key " + dumpCompact(OrderedJson(std::string(key))) + " is not a cell number from 1 to 121");
   }
   return cell;
 }

@@ -2,6 +2,8 @@
 // Shared pieces of the level, hint and table readers: strict field access on decoded JSON that
 // reports the exact place of a fault. Internal to the format code.
 
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -10,11 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/json_value.h"
 #include "rules/level_format_result.h"
 
 namespace zembrio::rules::format {
 
-using Json = nlohmann::json;
+using Json = JsonValue;
 using OrderedJson = nlohmann::ordered_json;
 
 // Thrown inside a reader only; every public reader catches it and turns it into Parsed::fail.
@@ -22,7 +25,10 @@ struct Fault {
   std::string message;
 };
 
-// A place in the document, for messages: "level 12: tiles[5] (cell 6): `m`".
+// A place in the document, for messages: "level 12: tiles[5] (cell 6): `m`". The text is put
+// together only when a fault is reported: a reader makes a place for every field it reads.
+// Key names are borrowed, so they must outlive the place (literals, or keys of the document
+// being read).
 class Where {
  public:
   Where() = default;
@@ -35,16 +41,26 @@ class Where {
   [[noreturn]] void fail(std::string_view what) const;
 
  private:
-  Where(std::string label, std::string path) : label_(std::move(label)), path_(std::move(path)) {}
+  enum class Step : std::uint8_t { Key, Index, Cell };
+  struct Part {
+    Step step = Step::Key;
+    std::string_view name;
+    std::size_t index = 0;
+  };
+  // Deeper than any format nests.
+  static constexpr std::size_t kMaxParts = 8;
+  Where then(Part part) const;
+
   std::string label_;
-  std::string path_;
+  std::array<Part, kMaxParts> parts_{};
+  std::size_t depth_ = 0;
 };
 
 // What a JSON value is, in words for messages ("a string", "the number 7").
 std::string describe(const Json& value);
 
 // Decodes the text; bad JSON is a Fault naming the byte where it went wrong.
-Json parseText(std::string_view text);
+JsonDocument parseText(std::string_view text);
 
 const Json& requireObject(const Json& value, const Where& where);
 const Json& requireArray(const Json& value, const Where& where);
@@ -67,7 +83,7 @@ void requireOneOf(const std::string& value, Names allowed, const Where& where);
 bool isOneOf(std::string_view value, Names allowed);
 
 // A cell key of a cell-keyed object: the canonical decimal spelling of 1..121.
-int readCellKey(const std::string& key, const Where& where);
+int readCellKey(std::string_view key, const Where& where);
 
 // The packed files: a JSON array with one entry per level 1-280.
 const Json& requirePackedArray(const Json& data, std::string_view what);

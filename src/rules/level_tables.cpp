@@ -87,7 +87,8 @@ std::span<const std::pair<int, int>> givenLevelNumbers() { return kGivenLevelNum
 
 Parsed<LevelNumbers> readLevelNumbers(std::string_view text, std::string_view source) {
   return format::guarded<LevelNumbers>(source, [&] {
-    const format::Json data = format::parseText(text);
+    const format::JsonDocument document = format::parseText(text);
+    const format::Json& data = document.root();
     format::requireArray(data, format::Where());
     if (data.size() != kLevelCount) {
       format::Where().fail("expected an array of 400 level numbers, got " + std::to_string(data.size()) +
