@@ -100,7 +100,7 @@ Parsed<std::vector<std::optional<HintRecord>>> readHintData(std::string_view tex
       if (data[i].isNull()) {
         hints.emplace_back(std::nullopt);
       } else {
-        hints.emplace_back(readHint(data[i], Where("level " + std::to_string(i + 1))));
+        hints.emplace_back(readHint(data[i], Where::level(static_cast<int>(i + 1))));
       }
     }
     return hints;

@@ -26,6 +26,13 @@ const JsonValue& JsonDocument::root() const { return storage_->values.back(); }
 
 const JsonValue* JsonValue::find(std::string_view key) const {
   const JsonValue* end = entries_ + count_;
+  // Most objects hold a handful of keys, and most keys differ in length: a scan is quicker.
+  if (count_ <= 8) {
+    for (const JsonValue* it = entries_; it != end; ++it) {
+      if (it->key_ == key) return it;
+    }
+    return nullptr;
+  }
   const JsonValue* it =
       std::lower_bound(entries_, end, key, [](const JsonValue& v, std::string_view k) { return v.key_ < k; });
   return it != end && it->key_ == key ? it : nullptr;

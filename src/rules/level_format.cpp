@@ -36,29 +36,32 @@ struct Spelling {
 constexpr Spelling kShortSpelling{"m", "d", "c", "d", true};
 constexpr Spelling kLongSpelling{"material", "direction", "color", "direction", false};
 
-// Checks a tile's material and shape as the board builder will read them.
-void checkTileValues(const std::string& materialAsWritten, const std::string& shapeAsWritten,
+// Checks a tile's material and shape as the board builder will read them; true for a road.
+bool checkTileValues(const std::string& materialAsWritten, const std::string& shapeAsWritten,
                      const Spelling& spelling, const Where& where) {
-  std::string material = spelling.codes ? expandMaterialCode(materialAsWritten) : materialAsWritten;
+  std::string_view material = spelling.codes ? materialName(materialAsWritten) : materialAsWritten;
   if (material.empty()) material = "grass";
-  std::string shape = spelling.codes ? expandShapeCode(shapeAsWritten) : shapeAsWritten;
-  const Where materialAt = where.key(spelling.material);
+  std::string_view shape = spelling.codes ? shapeName(shapeAsWritten) : shapeAsWritten;
   if (splitWaterMaterial(material, shape)) {
     // The shape in the material wins; whatever the shape field holds is a leftover.
-    if (!format::isOneOf(shape, kWaterShapeNames)) materialAt.fail("unknown water shape in " + materialAsWritten);
-    return;
+    if (!format::isOneOf(shape, kWaterShapeNames))
+      where.key(spelling.material).fail("unknown water shape in " + materialAsWritten);
+    return false;
   }
   if (!format::isOneOf(material, kPlainMaterials)) {
-    materialAt.fail("unknown material " + format::dumpCompact(OrderedJson(materialAsWritten)));
+    where.key(spelling.material)
+        .fail("unknown material " + format::dumpCompact(OrderedJson(materialAsWritten)));
   }
-  const Where shapeAt = where.key(spelling.shape);
   if (material == "road") {
     if (!parseShape(shape)) {
-      shapeAt.fail("unknown road shape " + format::dumpCompact(OrderedJson(shapeAsWritten)));
+      where.key(spelling.shape).fail("unknown road shape " + format::dumpCompact(OrderedJson(shapeAsWritten)));
     }
-  } else if (!format::isOneOf(shape, kWaterShapeNames)) {
-    shapeAt.fail("unknown shape " + format::dumpCompact(OrderedJson(shapeAsWritten)));
+    return true;
   }
+  if (!format::isOneOf(shape, kWaterShapeNames)) {
+    where.key(spelling.shape).fail("unknown shape " + format::dumpCompact(OrderedJson(shapeAsWritten)));
+  }
+  return false;
 }
 
 // A bridge or a button: the colour and the state come together, and only on a road.
@@ -85,9 +88,7 @@ Tile readTile(const Json& entry, const Spelling& spelling, const Where& where) {
   auto& [material, shape, bridgeColor, bridgeStatus, buttonColor, buttonStatus] = tile;
   material = format::readOptionalString(entry, spelling.material, where);
   shape = format::readOptionalString(entry, spelling.shape, where);
-  checkTileValues(material, shape, spelling, where);
-  const std::string longMaterial = spelling.codes ? expandMaterialCode(material) : material;
-  const bool isRoad = longMaterial == "road";
+  const bool isRoad = checkTileValues(material, shape, spelling, where);
   readSwitch(entry, "bridgeColor", "bridgeStatus", kBridgeStates, isRoad, bridgeColor, bridgeStatus, where);
   readSwitch(entry, "buttonColor", "buttonStatus", kButtonStates, isRoad, buttonColor, buttonStatus, where);
   return tile;
@@ -290,7 +291,7 @@ Parsed<std::vector<ShortLevelRecord>> readLevelData(std::string_view text, std::
     std::vector<ShortLevelRecord> records;
     records.reserve(data.size());
     for (std::size_t i = 0; i < data.size(); ++i) {
-      records.push_back(readShort(data[i], Where("level " + std::to_string(i + 1))));
+      records.push_back(readShort(data[i], Where::level(static_cast<int>(i + 1))));
     }
     return records;
   });

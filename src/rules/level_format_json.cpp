@@ -13,9 +13,15 @@ namespace {
 constexpr std::size_t kPackedEntries = 280;
 }  // namespace
 
+Where Where::level(int level) {
+  Where out;
+  out.level_ = level;
+  return out;
+}
+
 Where Where::then(Part part) const {
   Where out = *this;
-  // No reader goes this deep; should one, the message names the place it went past.
+  // No reader goes this deep; should one, its messages name the place only this far.
   assert(depth_ < kMaxParts);
   if (out.depth_ < kMaxParts) out.parts_[out.depth_++] = part;
   return out;
@@ -45,8 +51,9 @@ std::string Where::text() const {
         break;
     }
   }
-  if (label_.empty() || path.empty()) return label_ + path;
-  return label_ + ": " + path;
+  const std::string label = level_ > 0 ? "level " + std::to_string(level_) : std::string();
+  if (label.empty() || path.empty()) return label + path;
+  return label + ": " + path;
 }
 
 void Where::fail(std::string_view what) const {
@@ -163,7 +170,8 @@ std::string readString(const Json& value, const Where& where) {
 
 std::string readOptionalString(const Json& object, std::string_view key, const Where& where) {
   const Json* value = find(object, key);
-  return value == nullptr ? std::string() : readString(*value, where.key(key));
+  if (value == nullptr) return {};
+  return value->isString() ? std::string(value->asString()) : readString(*value, where.key(key));
 }
 
 int readWholeNumber(const Json& value, int lo, int hi, const Where& where) {

@@ -26,14 +26,15 @@ struct Fault {
 };
 
 // A place in the document, for messages: "level 12: tiles[5] (cell 6): `m`". The text is put
-// together only when a fault is reported: a reader makes a place for every field it reads.
+// together only when a fault is reported: a reader makes a place for every field it reads, so
+// a place is a small value, copied without allocating.
 // Key names are borrowed, so they must outlive the place (literals, or keys of the document
 // being read).
 class Where {
  public:
   Where() = default;
-  // `label` names the entry of a packed file ("level 12").
-  explicit Where(std::string label) : label_(std::move(label)) {}
+  // The entry of a packed file: "level 12".
+  static Where level(int level);
   Where key(std::string_view name) const;
   Where index(std::size_t i) const;  // "[i]" with the cell for 121-entry arrays added by the caller
   Where cell(std::size_t i) const;   // "[i] (cell i+1)"
@@ -47,11 +48,11 @@ class Where {
     std::string_view name;
     std::size_t index = 0;
   };
-  // Deeper than any format nests.
-  static constexpr std::size_t kMaxParts = 8;
+  // As deep as any format nests (`cars`.`5`.`d`), and one more.
+  static constexpr std::size_t kMaxParts = 4;
   Where then(Part part) const;
 
-  std::string label_;
+  int level_ = 0;  // 0: not an entry of a packed file
   std::array<Part, kMaxParts> parts_{};
   std::size_t depth_ = 0;
 };

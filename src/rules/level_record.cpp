@@ -22,26 +22,40 @@ constexpr Code kShapeCodes[] = {
     {"tr", "tripleright"}, {"u", "up"},       {"d", "down"},      {"l", "left"},        {"r", "right"}};
 
 template <std::size_t N>
-std::string expand(const Code (&table)[N], const std::string& code) {
+std::string_view expand(const Code (&table)[N], std::string_view code) {
   for (const Code& entry : table) {
-    if (entry.code == code) return std::string(entry.name);
+    if (entry.code == code) return entry.name;
   }
   return code;
 }
 
 }  // namespace
 
-std::string expandMaterialCode(const std::string& m) { return expand(kMaterialCodes, m); }
+std::string_view materialName(std::string_view code) { return expand(kMaterialCodes, code); }
 
-std::string expandShapeCode(const std::string& d) { return expand(kShapeCodes, d); }
+std::string_view shapeName(std::string_view code) { return expand(kShapeCodes, code); }
+
+std::string expandMaterialCode(const std::string& m) { return std::string(materialName(m)); }
+
+std::string expandShapeCode(const std::string& d) { return std::string(shapeName(d)); }
 
 std::string normalVehicleColor(const std::string& color) { return color == "black" ? "white" : color; }
 
-bool splitWaterMaterial(std::string& material, std::string& direction) {
+bool splitWaterMaterial(std::string_view& material, std::string_view& direction) {
   constexpr std::string_view kWater = "water";
   if (material.size() <= kWater.size() || !material.starts_with(kWater)) return false;
   direction = material.substr(kWater.size());
-  material = std::string(kWater);
+  material = kWater;
+  return true;
+}
+
+bool splitWaterMaterial(std::string& material, std::string& direction) {
+  std::string_view m = material;
+  std::string_view d = direction;
+  if (!splitWaterMaterial(m, d)) return false;
+  // `d` views `material`: copy it out before `material` changes.
+  direction = std::string(d);
+  material = std::string(m);
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zembrio::rules {
@@ -158,12 +159,17 @@ struct HintRecord {
 std::string expandMaterialCode(const std::string& m);
 // "h" -> "horizontal", ..., "r" -> "right"; anything else (long names, water shapes, "") unchanged.
 std::string expandShapeCode(const std::string& d);
+// The same, without copying: the result views a static name or `code` itself.
+std::string_view materialName(std::string_view code);
+std::string_view shapeName(std::string_view code);
 // "black" -> "white"; anything else unchanged.
 std::string normalVehicleColor(const std::string& color);
 
 // Splits a material that carries a water shape ("watertripleup") into "water" and the shape, in
 // place. Returns true when it did; a plain "water" or any other material is left alone.
 bool splitWaterMaterial(std::string& material, std::string& direction);
+// The same on views: `direction` then views the tail of `material`'s text.
+bool splitWaterMaterial(std::string_view& material, std::string_view& direction);
 
 // The short record with every code written out in long names and the cell-keyed objects laid
 // out as 121-entry arrays (`cars` and `cargo` always 121 long), so the board builder reads one

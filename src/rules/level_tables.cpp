@@ -97,14 +97,14 @@ Parsed<LevelNumbers> readLevelNumbers(std::string_view text, std::string_view so
     LevelNumbers numbers{};
     std::set<int> seen;
     for (int i = 0; i < kLevelCount; ++i) {
-      const format::Where at("level " + std::to_string(i + 1));
+      const format::Where at = format::Where::level(i + 1);
       numbers[i] = format::readWholeNumber(data[i], 1, kLargestLevelNumber, at);
       // Two levels with one number would share one file.
       if (!seen.insert(numbers[i]).second) at.fail("number " + std::to_string(numbers[i]) + " is used twice");
     }
     for (const auto& [level, number] : kGivenLevelNumbers) {
       if (numbers[level - 1] != number) {
-        format::Where("level " + std::to_string(level))
+        format::Where::level(level)
             .fail("must keep its number " + std::to_string(number) + ", got " +
                   std::to_string(numbers[level - 1]));
       }

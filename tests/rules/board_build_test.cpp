@@ -147,6 +147,58 @@ TEST(BoardBuilding, FaultsNameTheCell) {
   EXPECT_EQ(buildBoard(noFacing, 5, "lvl").error, "lvl: cell 47: vehicle without a direction");
 }
 
+TEST(BoardBuilding, ShortRecordBuildsAsItsLongForm) {
+  // The short form is read with its codes as they stand; it must give the board, or the fault,
+  // that its long form gives.
+  struct Case {
+    const char* name;
+    void (*spoil)(ShortLevelRecord&);
+  };
+  const Case cases[] = {
+      {"as it is", [](ShortLevelRecord&) {}},
+      {"long names among the codes",
+       [](ShortLevelRecord& r) {
+         r.tiles[60] = ShortTile{"road", "tripleleft", "", "", "pink", "down"};
+         r.tiles[61] = ShortTile{"grass2", "", "", "", "", ""};
+         r.tiles[62] = ShortTile{"water", "vertical", "", "", "", ""};
+       }},
+      {"water shape in the material", [](ShortLevelRecord& r) { r.tiles[70].m = "watertripleup"; }},
+      {"road of an unknown shape",
+       [](ShortLevelRecord& r) { r.tiles[71] = ShortTile{"r", "zz", "", "", "", ""}; }},
+      {"unknown material code", [](ShortLevelRecord& r) { r.tiles[9].m = "x"; }},
+      {"bridge on grass",
+       [](ShortLevelRecord& r) { r.tiles[5] = ShortTile{"g", "", "pink", "open", "", ""}; }},
+      {"button status", [](ShortLevelRecord& r) { r.tiles[cell(3, 3) - 1].buttonColor = "cream"; }},
+      {"crate colour", [](ShortLevelRecord& r) { r.cargo[7] = "white"; }},
+      {"crate off the board", [](ShortLevelRecord& r) { r.cargo[130] = "red"; }},
+      {"crate named empty", [](ShortLevelRecord& r) { r.cargo[8] = ""; }},
+      {"vehicle colour", [](ShortLevelRecord& r) { r.cars[cell(5, 3)].c = "purple"; }},
+      {"vehicle facing", [](ShortLevelRecord& r) { r.cars[cell(5, 3)].d = "sideways"; }},
+      {"preloaded crate", [](ShortLevelRecord& r) { r.cars[cell(3, 2)].cargo1 = "pink"; }},
+      {"drop point colour", [](ShortLevelRecord& r) { r.dropPoints[cell(3, 4)] = "violet"; }},
+      {"too many vehicles",
+       [](ShortLevelRecord& r) {
+         for (int c = 60; c < 72; ++c) r.cars[c] = ShortVehicle{"red", "up", "", "", ""};
+       }},
+      {"short tiles", [](ShortLevelRecord& r) { r.tiles.resize(7); }},
+      {"no tiles", [](ShortLevelRecord& r) { r.tiles.clear(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShortLevelRecord record = sampleRecord();
+    c.spoil(record);
+    for (const int level : {9, 300}) {
+      const auto direct = buildBoard(record, level, "lvl");
+      const auto viaLong = buildBoard(toLongForm(record), level, "lvl");
+      EXPECT_EQ(direct.error, viaLong.error);
+      ASSERT_EQ(direct.value.has_value(), viaLong.value.has_value());
+      if (direct) {
+        EXPECT_TRUE(*direct.value == *viaLong.value);
+      }
+    }
+  }
+}
+
 TEST(HintReplay, ALegalHintDrawsAndWins) {
   ShortLevelRecord record = sampleRecord();
   record.cars[cell(3, 2)].cargo3 = "";
