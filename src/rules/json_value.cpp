@@ -1,6 +1,7 @@
 #include "rules/json_value.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -68,11 +69,11 @@ class JsonBuilder {
   }
   void pushInteger(JsonValue::Kind kind, std::uint64_t bits) {
     push(kind);
-    pending_.back().integer_ = bits;
+    pending_.back().bits_ = bits;
   }
   void pushFloat(double d) {
     push(JsonValue::Kind::Float);
-    pending_.back().float_ = d;
+    pending_.back().bits_ = std::bit_cast<std::uint64_t>(d);
   }
   void pushString(std::string_view s) {
     push(JsonValue::Kind::String);
@@ -86,7 +87,7 @@ class JsonBuilder {
   // twice.
   bool close(JsonValue::Kind kind, std::size_t mark) {
     const auto from = pending_.begin() + static_cast<std::ptrdiff_t>(mark);
-    if (kind == JsonValue::Kind::Object) {
+    if (kind == JsonValue::Kind::Object && pending_.end() - from > 1) {
       std::sort(from, pending_.end(), [](const JsonValue& a, const JsonValue& b) { return a.key_ < b.key_; });
       const auto twice = std::adjacent_find(
           from, pending_.end(), [](const JsonValue& a, const JsonValue& b) { return a.key_ == b.key_; });
@@ -96,7 +97,7 @@ class JsonBuilder {
     JsonValue container;
     container.kind_ = kind;
     container.count_ = pending_.size() - mark;
-    container.first_ = values.size();
+    container.bits_ = values.size();
     values.insert(values.end(), from, pending_.end());
     pending_.erase(from, pending_.end());
     pending_.push_back(container);
@@ -109,7 +110,7 @@ class JsonBuilder {
     values.push_back(pending_.empty() ? JsonValue() : pending_.back());
     for (JsonValue& v : values) {
       if (v.kind_ == JsonValue::Kind::Array || v.kind_ == JsonValue::Kind::Object)
-        v.entries_ = values.data() + v.first_;
+        v.entries_ = values.data() + v.bits_;
     }
     return std::move(document_);
   }

@@ -10,6 +10,7 @@
 // library, whose result is converted, so every text is accepted or rejected exactly as the
 // library does, with its messages.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -39,9 +40,9 @@ class JsonValue {
 
   // Each is meaningful only for its own kind.
   bool asBoolean() const { return boolean_; }
-  std::int64_t asInteger() const { return static_cast<std::int64_t>(integer_); }
-  std::uint64_t asUnsigned() const { return integer_; }
-  double asFloat() const { return float_; }
+  std::int64_t asInteger() const { return static_cast<std::int64_t>(bits_); }
+  std::uint64_t asUnsigned() const { return bits_; }
+  double asFloat() const { return std::bit_cast<double>(bits_); }
   std::string_view asString() const { return string_; }
 
   // The entries of an array or object (values in key order); 0 for anything else.
@@ -59,12 +60,10 @@ class JsonValue {
   Kind kind_ = Kind::Null;
   bool boolean_ = false;
   std::size_t count_ = 0;
-  // Where the entries stand among the document's values, until the document is complete.
-  std::size_t first_ = 0;
   const JsonValue* entries_ = nullptr;
-  // Signed or unsigned by the kind.
-  std::uint64_t integer_ = 0;
-  double float_ = 0;
+  // A number's bits, as its kind reads them; for a container under construction, where its
+  // entries will stand among the document's values.
+  std::uint64_t bits_ = 0;
   std::string_view string_;
   // The key of this value in the object holding it.
   std::string_view key_;

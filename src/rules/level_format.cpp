@@ -65,10 +65,11 @@ bool checkTileValues(const std::string& materialAsWritten, const std::string& sh
 }
 
 // A bridge or a button: the colour and the state come together, and only on a road.
-void readSwitch(const Json& entry, std::string_view colorKey, std::string_view stateKey, format::Names states,
-                bool isRoad, std::string& color, std::string& state, const Where& where) {
-  color = format::readOptionalString(entry, colorKey, where);
-  state = format::readOptionalString(entry, stateKey, where);
+void readSwitch(const Json* colorField, const Json* stateField, std::string_view colorKey,
+                std::string_view stateKey, format::Names states, bool isRoad, std::string& color,
+                std::string& state, const Where& where) {
+  color = format::readOptionalString(colorField, colorKey, where);
+  state = format::readOptionalString(stateField, stateKey, where);
   if (color.empty() && state.empty()) return;
   if (!isRoad) where.key(colorKey).fail("a bridge or button must stand on a road");
   format::requireOneOf(color, kSwitchColors, where.key(colorKey));
@@ -80,17 +81,16 @@ void readSwitch(const Json& entry, std::string_view colorKey, std::string_view s
 template <class Tile>
 Tile readTile(const Json& entry, const Spelling& spelling, const Where& where) {
   format::requireObject(entry, where);
-  format::rejectUnknownKeys(
-      entry,
-      {spelling.material, spelling.shape, "bridgeColor", "bridgeStatus", "buttonColor", "buttonStatus"},
-      where);
+  const std::array<std::string_view, 6> keys = {spelling.material, spelling.shape, "bridgeColor",
+                                                "bridgeStatus",    "buttonColor",  "buttonStatus"};
+  const auto field = format::pickFields(entry, keys, where);
   Tile tile{};
   auto& [material, shape, bridgeColor, bridgeStatus, buttonColor, buttonStatus] = tile;
-  material = format::readOptionalString(entry, spelling.material, where);
-  shape = format::readOptionalString(entry, spelling.shape, where);
+  material = format::readOptionalString(field[0], keys[0], where);
+  shape = format::readOptionalString(field[1], keys[1], where);
   const bool isRoad = checkTileValues(material, shape, spelling, where);
-  readSwitch(entry, "bridgeColor", "bridgeStatus", kBridgeStates, isRoad, bridgeColor, bridgeStatus, where);
-  readSwitch(entry, "buttonColor", "buttonStatus", kButtonStates, isRoad, buttonColor, buttonStatus, where);
+  readSwitch(field[2], field[3], keys[2], keys[3], kBridgeStates, isRoad, bridgeColor, bridgeStatus, where);
+  readSwitch(field[4], field[5], keys[4], keys[5], kButtonStates, isRoad, buttonColor, buttonStatus, where);
   return tile;
 }
 
@@ -111,18 +111,18 @@ OrderedJson writeTile(const Tile& tile, const Spelling& spelling) {
 template <class Vehicle>
 Vehicle readVehicle(const Json& entry, const Spelling& spelling, const Where& where) {
   format::requireObject(entry, where);
-  format::rejectUnknownKeys(entry, {spelling.vehicleColor, spelling.facing, "cargo1", "cargo2", "cargo3"},
-                            where);
+  const std::array<std::string_view, 5> keys = {spelling.vehicleColor, spelling.facing, "cargo1", "cargo2",
+                                                "cargo3"};
+  const auto field = format::pickFields(entry, keys, where);
   Vehicle vehicle{};
   auto& [color, facing, cargo1, cargo2, cargo3] = vehicle;
-  color = format::readString(format::require(entry, spelling.vehicleColor, where),
-                             where.key(spelling.vehicleColor));
-  format::requireOneOf(color, kVehicleColors, where.key(spelling.vehicleColor));
-  facing = format::readString(format::require(entry, spelling.facing, where), where.key(spelling.facing));
-  format::requireOneOf(facing, kFacings, where.key(spelling.facing));
-  cargo1 = format::readOptionalString(entry, "cargo1", where);
-  cargo2 = format::readOptionalString(entry, "cargo2", where);
-  cargo3 = format::readOptionalString(entry, "cargo3", where);
+  color = format::readString(format::require(field[0], keys[0], where), where.key(keys[0]));
+  format::requireOneOf(color, kVehicleColors, where.key(keys[0]));
+  facing = format::readString(format::require(field[1], keys[1], where), where.key(keys[1]));
+  format::requireOneOf(facing, kFacings, where.key(keys[1]));
+  cargo1 = format::readOptionalString(field[2], keys[2], where);
+  cargo2 = format::readOptionalString(field[3], keys[3], where);
+  cargo3 = format::readOptionalString(field[4], keys[4], where);
   format::requireOneOf(cargo1, kSlotColors, where.key("cargo1"));
   format::requireOneOf(cargo2, kSlotColors, where.key("cargo2"));
   format::requireOneOf(cargo3, kSlotColors, where.key("cargo3"));

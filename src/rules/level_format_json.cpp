@@ -149,18 +149,31 @@ const Json& requireArray(const Json& value, const Where& where) {
 
 void rejectUnknownKeys(const Json& object, std::initializer_list<std::string_view> known,
                        const Where& where) {
+  const Names names(known.begin(), known.size());
   for (std::size_t i = 0; i < object.size(); ++i) {
-    if (!isOneOf(object.keyAt(i), Names(known.begin(), known.size())))
-      where.fail("unknown key " + dumpCompact(OrderedJson(std::string(object.keyAt(i)))));
+    if (knownKeyIndex(object.keyAt(i), names) == names.size()) failUnknownKey(object.keyAt(i), where);
   }
+}
+
+std::size_t knownKeyIndex(std::string_view key, Names known) {
+  std::size_t k = 0;
+  while (k < known.size() && known[k] != key) ++k;
+  return k;
+}
+
+void failUnknownKey(std::string_view key, const Where& where) {
+  where.fail("unknown key " + dumpCompact(OrderedJson(std::string(key))));
 }
 
 const Json* find(const Json& object, std::string_view key) { return object.find(key); }
 
 const Json& require(const Json& object, std::string_view key, const Where& where) {
-  const Json* value = find(object, key);
-  if (value == nullptr) where.key(key).fail("missing");
-  return *value;
+  return require(find(object, key), key, where);
+}
+
+const Json& require(const Json* field, std::string_view key, const Where& where) {
+  if (field == nullptr) where.key(key).fail("missing");
+  return *field;
 }
 
 std::string readString(const Json& value, const Where& where) {
@@ -169,39 +182,34 @@ std::string readString(const Json& value, const Where& where) {
 }
 
 std::string readOptionalString(const Json& object, std::string_view key, const Where& where) {
-  const Json* value = find(object, key);
-  if (value == nullptr) return {};
-  return value->isString() ? std::string(value->asString()) : readString(*value, where.key(key));
+  return readOptionalString(find(object, key), key, where);
+}
+
+std::string readOptionalString(const Json* field, std::string_view key, const Where& where) {
+  if (field == nullptr) return {};
+  return field->isString() ? std::string(field->asString()) : readString(*field, where.key(key));
 }
 
 int readWholeNumber(const Json& value, int lo, int hi, const Where& where) {
-  const std::string range = " from " + std::to_string(lo) + " to " + std::to_string(hi);
-  if (value.isInteger()) {
-    // Signed and unsigned alike: compare without converting a huge value to int first.
-    if (value.isUnsigned()) {
-      const auto u = value.asUnsigned();
-      if (hi >= 0 && u <= static_cast<std::uint64_t>(hi) && static_cast<std::int64_t>(u) >= lo) {
-        return static_cast<int>(u);
-      }
-    } else {
-      const auto s = value.asInteger();
-      if (s >= lo && s <= hi) return static_cast<int>(s);
+  if (value.isUnsigned()) {
+    // Compare without converting a huge value to int first.
+    const auto u = value.asUnsigned();
+    if (hi >= 0 && u <= static_cast<std::uint64_t>(hi) && static_cast<std::int64_t>(u) >= lo) {
+      return static_cast<int>(u);
     }
-    where.fail("expected a whole number" + range + ", got " + describe(value));
-  }
-  if (value.isFloat()) {
+  } else if (value.isInteger()) {
+    const auto s = value.asInteger();
+    if (s >= lo && s <= hi) return static_cast<int>(s);
+  } else if (value.isFloat()) {
     const double d = value.asFloat();
     if (std::isfinite(d) && d == std::floor(d) && d >= lo && d <= hi) return static_cast<int>(d);
-    where.fail("expected a whole number" + range + ", got " + describe(value));
   }
-  where.fail("expected a whole number" + range + ", got " + describe(value));
+  where.fail("expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ", got " +
+             describe(value));
 }
 
 bool isOneOf(std::string_view value, Names allowed) {
-  for (std::string_view a : allowed) {
-    if (a == value) return true;
-  }
-  return false;
+  return knownKeyIndex(value, allowed) != allowed.size();
 }
 
 void requireOneOf(const std::string& value, Names allowed, const Where& where) {

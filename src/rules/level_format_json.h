@@ -67,14 +67,22 @@ const Json& requireObject(const Json& value, const Where& where);
 const Json& requireArray(const Json& value, const Where& where);
 // A key the format does not know is a fault: it is most likely a misspelt one.
 void rejectUnknownKeys(const Json& object, std::initializer_list<std::string_view> known, const Where& where);
+// The same check, and the value of each known key (nullptr when absent), in the order of `known`,
+// all in one pass over the object.
+template <std::size_t N>
+std::array<const Json*, N> pickFields(const Json& object, const std::array<std::string_view, N>& known,
+                                      const Where& where);
 
 // `object[key]` when present, nullptr when absent.
 const Json* find(const Json& object, std::string_view key);
 const Json& require(const Json& object, std::string_view key, const Where& where);
+// The same for a field already looked up (nullptr when absent).
+const Json& require(const Json* field, std::string_view key, const Where& where);
 
 std::string readString(const Json& value, const Where& where);
 // An optional string field: absent reads as "".
 std::string readOptionalString(const Json& object, std::string_view key, const Where& where);
+std::string readOptionalString(const Json* field, std::string_view key, const Where& where);
 // A whole number in [lo, hi]; a JSON float is accepted when it is integral.
 int readWholeNumber(const Json& value, int lo, int hi, const Where& where);
 
@@ -93,6 +101,22 @@ std::string arrayOfLines(const std::vector<std::string>& entries);
 
 // Dumps without ever throwing: bytes that are not UTF-8 are replaced.
 std::string dumpCompact(const OrderedJson& value);
+
+// Which of `known` the key is; known.size() for none.
+std::size_t knownKeyIndex(std::string_view key, Names known);
+[[noreturn]] void failUnknownKey(std::string_view key, const Where& where);
+
+template <std::size_t N>
+std::array<const Json*, N> pickFields(const Json& object, const std::array<std::string_view, N>& known,
+                                      const Where& where) {
+  std::array<const Json*, N> fields{};
+  for (std::size_t i = 0; i < object.size(); ++i) {
+    const std::size_t k = knownKeyIndex(object.keyAt(i), known);
+    if (k == N) failUnknownKey(object.keyAt(i), where);
+    fields[k] = &object[i];
+  }
+  return fields;
+}
 
 // Runs a reader body, turning a Fault (or anything the JSON library throws) into a message
 // prefixed with the source name.
