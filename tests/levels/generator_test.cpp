@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "levelgen/bound.h"
 #include "levelgen/generate.h"
 #include "rules/hint_record_format.h"
 #include "rules/level_format.h"
@@ -45,6 +46,41 @@ TEST(Generator, DropPointsAreOfferedOnlyWhereTheyCannotShortenASolution) {
   EXPECT_TRUE(dropPointsHarmless(boardOf(shared)));
   shared.vehicles[0].colour = rules::Colour::White;
   EXPECT_FALSE(dropPointsHarmless(boardOf(shared)));
+}
+
+// A hover board: open grass with a river across row 6, footbridges where `bridges` says, the
+// hoverboard in the top half, a crate below the river and its house back in the top half.
+Design riverBoard(std::initializer_list<int> bridges) {
+  Design d;
+  d.level = 300;
+  d.hover = true;
+  auto pad = [&](rules::Cell c, rules::SideMask sides) {
+    d.at(c).material = rules::Material::Road;
+    d.at(c).sides = sides;
+  };
+  for (int col = 1; col <= 11; ++col) {
+    d.at(static_cast<rules::Cell>(55 + col)).material = rules::Material::Water;
+    d.at(static_cast<rules::Cell>(55 + col)).sides = rules::kSideLeft | rules::kSideRight;
+  }
+  for (int col : bridges) pad(static_cast<rules::Cell>(55 + col), rules::kSideUp | rules::kSideDown);
+  const rules::SideMask across = rules::kSideLeft | rules::kSideRight;
+  pad(14, across);                   // the hoverboard's start
+  pad(91, across);                   // the crate, below the river
+  d.at(91).crate = rules::Colour::Red;
+  pad(30, across);                   // the house's drop point, above the river
+  d.at(19).material = rules::Material::House;
+  d.at(19).house = rules::Colour::Red;
+  d.vehicles.push_back({14, rules::Colour::Pink, Direction::Right, {}});
+  return d;
+}
+
+TEST(GeneratorBound, AFootbridgeThatIsTheOnlyWayAcrossIsCrossedOnce) {
+  // Over one footbridge the hoverboard reaches the crate but can never bring it back.
+  EXPECT_FALSE(lowerBound(boardOf(riverBoard({6}))).feasible);
+  // With a second one it goes over one and comes back by the other.
+  const Bound two = lowerBound(boardOf(riverBoard({2, 10})));
+  ASSERT_TRUE(two.feasible);
+  EXPECT_EQ(two.visits[0], (std::vector<rules::Cell>{91, 30}));
 }
 
 }  // namespace

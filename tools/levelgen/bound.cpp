@@ -1,8 +1,11 @@
 #include "levelgen/bound.h"
 
+#include "rules/legality.h"
+
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 namespace zembrio::levelgen {
@@ -44,6 +47,69 @@ int Distances::between(Cell a, Cell b) const {
   return dist[b];
 }
 
+Descent::Descent(const rules::Board& board, Cell start) : board_(&board) {
+  for (int c = 1; c <= rules::kCellCount; ++c) {
+    if (!on(static_cast<Cell>(c)) || enter_[c]) continue;
+    findCuts(static_cast<Cell>(c), rules::kNoCell);
+  }
+  int parts = 0;
+  for (int c = 1; c <= rules::kCellCount; ++c) {
+    if (!on(static_cast<Cell>(c)) || part_[c]) continue;
+    ++parts;
+    std::deque<Cell> queue{static_cast<Cell>(c)};
+    part_[c] = parts;
+    while (!queue.empty()) {
+      const Cell a = queue.front();
+      queue.pop_front();
+      for (Direction d : rules::kDirections) {
+        const Cell b = rules::neighbour(a, d);
+        if (b == rules::kNoCell || part_[b] || !link(a, b) || cut_[rules::boundaryIndex(a, b)]) continue;
+        part_[b] = parts;
+        queue.push_back(b);
+      }
+    }
+  }
+  if (part_[start]) order(part_[start], 0);
+}
+
+bool Descent::allows(Cell from, Cell to) const {
+  const int a = part_[from];
+  const int b = part_[to];
+  if (!a || !b) return true;
+  return in_[a] <= in_[b] && out_[b] <= out_[a];
+}
+
+bool Descent::on(Cell c) const { return board_->tile(c).isRoad || board_->tile(c).isGrass; }
+bool Descent::link(Cell a, Cell b) const { return Distances::canStep(*board_, true, a, b); }
+
+int Descent::findCuts(Cell c, Cell parent) {
+  enter_[c] = low_[c] = ++clock_;
+  for (Direction d : rules::kDirections) {
+    const Cell n = rules::neighbour(c, d);
+    if (n == rules::kNoCell || n == parent || !link(c, n)) continue;
+    if (enter_[n]) {
+      low_[c] = std::min(low_[c], enter_[n]);
+      continue;
+    }
+    low_[c] = std::min(low_[c], findCuts(n, c));
+    if (low_[n] > enter_[c]) cut_[rules::boundaryIndex(c, n)] = true;
+  }
+  return low_[c];
+}
+
+void Descent::order(int p, int parent) {
+  in_[p] = ++clock_;
+  for (int c = 1; c <= rules::kCellCount; ++c) {
+    if (part_[c] != p) continue;
+    for (Direction d : rules::kDirections) {
+      const Cell n = rules::neighbour(static_cast<Cell>(c), d);
+      if (n == rules::kNoCell || !link(static_cast<Cell>(c), n) || !cut_[rules::boundaryIndex(static_cast<Cell>(c), n)]) continue;
+      if (part_[n] != parent && part_[n] != p && !in_[part_[n]]) order(part_[n], p);
+    }
+  }
+  out_[p] = ++clock_;
+}
+
 namespace {
 
 struct Item {
@@ -59,10 +125,11 @@ bool delivers(const rules::Vehicle& v, Colour c) { return v.isWhite() || v.colou
 // quick.
 class VehicleSearch {
  public:
-  VehicleSearch(const Distances& dist, const std::vector<Item>& items, Cell start)
-      : dist_(dist), items_(items), start_(start) {}
+  VehicleSearch(const Distances& dist, const std::vector<Item>& items, Cell start, const Descent* descent)
+      : dist_(dist), items_(items), start_(start), descent_(descent) {}
 
-  int solve(std::uint32_t mask, std::vector<Cell>* order) {
+  // With `rng`, the order is any of the cheapest ones, at random; else the first found.
+  int solve(std::uint32_t mask, std::vector<Cell>* order, std::mt19937_64* rng = nullptr) {
     memo_.clear();
     const int best = rest(mask, kStart, 0);
     if (order && best < Distances::kFar) {
@@ -72,16 +139,19 @@ class VehicleSearch {
       std::uint32_t stack = 0;
       while (left) {
         const int want = rest(left, at, stack);
+        std::vector<std::pair<int, std::uint32_t>> cheapest;
         for (std::size_t i = 0; i < items_.size(); ++i) {
           std::uint32_t next = 0;
           const int step = move(left, at, stack, static_cast<int>(i), &next);
           if (step >= Distances::kFar || step + rest(left & ~(1U << i), static_cast<int>(i), next) != want) continue;
-          order->push_back(items_[i].cell);
-          left &= ~(1U << i);
-          at = static_cast<int>(i);
-          stack = next;
-          break;
+          cheapest.push_back({static_cast<int>(i), next});
+          if (!rng) break;
         }
+        const auto [i, next] = cheapest[rng ? std::uniform_int_distribution<std::size_t>(0, cheapest.size() - 1)(*rng) : 0];
+        order->push_back(items_[i].cell);
+        left &= ~(1U << i);
+        at = i;
+        stack = next;
       }
     }
     return best;
@@ -111,6 +181,7 @@ class VehicleSearch {
       *next = (stack & 0xFFFU) | (static_cast<std::uint32_t>(static_cast<int>(item.colour)) << (3 * h)) |
               (static_cast<std::uint32_t>(h + 1) << 12);
     }
+    if (descent_ && !descent_->allows(cellOf(at), item.cell)) return Distances::kFar;
     return dist_.between(cellOf(at), item.cell);
   }
 
@@ -133,13 +204,14 @@ class VehicleSearch {
   const Distances& dist_;
   const std::vector<Item>& items_;
   Cell start_;
+  const Descent* descent_;
   std::unordered_map<std::uint64_t, int> memo_;
 };
 
 class Sharing {
  public:
-  Sharing(const rules::Board& board, std::vector<Item> items, bool avoidItems)
-      : board_(board), items_(std::move(items)), truck_(board, false, avoidItems), copter_(board, true, avoidItems) {
+  Sharing(const rules::Board& board, std::vector<Item> items, bool avoidItems, std::mt19937_64* rng)
+      : board_(board), items_(std::move(items)), rng_(rng), truck_(board, false, avoidItems), copter_(board, true, avoidItems) {
     const int n = board.vehicleCount();
     share_.assign(items_.size(), -1);
     perColour_.assign(static_cast<std::size_t>(n) * 8, 0);
@@ -174,8 +246,10 @@ class Sharing {
       if (auto it = memo_.find(key); it != memo_.end()) return it->second;
     }
     const rules::Vehicle& vehicle = board_.vehicles[v];
-    VehicleSearch search(vehicle.isCopter() ? copter_ : truck_, items_, vehicle.start);
-    const int c = search.solve(mask, order);
+    std::optional<Descent> descent;
+    if (vehicle.isCopter()) descent.emplace(board_, vehicle.start);
+    VehicleSearch search(vehicle.isCopter() ? copter_ : truck_, items_, vehicle.start, descent ? &*descent : nullptr);
+    const int c = search.solve(mask, order, order ? rng_ : nullptr);
     memo_[key] = c;
     return c;
   }
@@ -223,6 +297,7 @@ class Sharing {
 
   const rules::Board& board_;
   std::vector<Item> items_;
+  std::mt19937_64* rng_;
   Distances truck_;
   Distances copter_;
   std::vector<int> share_;
@@ -236,7 +311,7 @@ class Sharing {
 
 namespace {
 
-Bound share(const rules::Board& board, bool avoidItems) {
+Bound share(const rules::Board& board, bool avoidItems, std::mt19937_64* rng) {
   std::vector<Item> items;
   for (int c = 1; c <= rules::kCellCount; ++c) {
     const rules::Tile& t = board.tile(static_cast<Cell>(c));
@@ -247,12 +322,12 @@ Bound share(const rules::Board& board, bool avoidItems) {
     if (t.dropPoint.forced()) items.push_back({static_cast<Cell>(c), t.dropPoint.colour, true});
   }
   if (items.size() > 24) return {};  // beyond what a share mask holds
-  return Sharing(board, std::move(items), avoidItems).run();
+  return Sharing(board, std::move(items), avoidItems, rng).run();
 }
 
 }  // namespace
 
-Bound lowerBound(const rules::Board& board) { return share(board, false); }
-Bound avoidingBound(const rules::Board& board) { return share(board, true); }
+Bound lowerBound(const rules::Board& board) { return share(board, false, nullptr); }
+Bound avoidingBound(const rules::Board& board, std::mt19937_64* rng) { return share(board, true, rng); }
 
 }  // namespace zembrio::levelgen

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "rules/board.h"
@@ -37,6 +38,34 @@ class Distances {
   mutable std::array<std::vector<int>, rules::kCellCount + 1> from_;
 };
 
+// Every boundary is crossed once at most, so a step that is the only link between two parts
+// of the hoverboard's ground (a footbridge over a river with no other way across) takes it
+// over for good. Rooted at its start, the parts form a tree, and its stops must come in an
+// order that only ever goes deeper into that tree.
+class Descent {
+ public:
+  Descent(const rules::Board& board, Cell start);
+  // Whether a hoverboard at `from` may still go on to `to`.
+  bool allows(Cell from, Cell to) const;
+  // Parts nearer the start come first along any one way down the tree.
+  int depth(Cell c) const { return in_[part_[c]]; }
+
+ private:
+  bool on(Cell c) const;
+  bool link(Cell a, Cell b) const;
+  int findCuts(Cell c, Cell parent);
+  void order(int p, int parent);
+
+  const rules::Board* board_;
+  int clock_ = 0;
+  std::array<int, rules::kCellCount + 1> enter_{};
+  std::array<int, rules::kCellCount + 1> low_{};
+  std::array<int, rules::kCellCount + 1> part_{};
+  std::array<bool, 2 * rules::kGridWidth * (rules::kGridWidth - 1)> cut_{};
+  std::array<int, rules::kCellCount + 2> in_{};
+  std::array<int, rules::kCellCount + 2> out_{};
+};
+
 struct Bound {
   bool feasible = false;
   int steps = 0;
@@ -47,6 +76,7 @@ struct Bound {
 Bound lowerBound(const rules::Board& board);
 // The same sum over ways that pass over no crate or drop point: at least the bound; equal to it
 // when no shortest way needs to cross another stop.
-Bound avoidingBound(const rules::Board& board);
+// With `rng`, the visits come in any of the cheapest orders, at random.
+Bound avoidingBound(const rules::Board& board, std::mt19937_64* rng = nullptr);
 
 }  // namespace zembrio::levelgen

@@ -571,17 +571,30 @@ bool Layout::addFreeCrossing(Cell wanted) {
 }
 
 bool Layout::padFree(Cell c) const {
-  // A pad joins no road: every road beside it turns its back on it. It stands in open grass,
-  // so the hoverboard can leave it another way than it came.
+  // A pad joins no road: every road beside it turns its back on it. It stands with grass at
+  // both of its ends, so the hoverboard can leave it another way than it came.
   if (!free(c)) return false;
-  int grass = 0;
   for (Direction d : kDirs) {
     const Cell n = rules::neighbour(c, d);
-    if (n == kNoCell) continue;
-    if (design_.at(n).material == Material::Road && (design_.at(n).sides & sideOf(rules::opposite(d)))) return false;
-    grass += design_.at(n).material == Material::Grass;
+    if (n != kNoCell && design_.at(n).material == Material::Road && (design_.at(n).sides & sideOf(rules::opposite(d)))) {
+      return false;
+    }
   }
-  return grass >= 3;
+  return padSides(c, false) != 0;
+}
+
+SideMask Layout::padSides(Cell c, bool house) const {
+  // The ways a pad can lie with grass at both ends; a house's pad lies across, under it.
+  auto grass = [&](Direction d) {
+    const Cell n = rules::neighbour(c, d);
+    return n != kNoCell && design_.at(n).material == Material::Grass;
+  };
+  const bool across = grass(Direction::Left) && grass(Direction::Right);
+  const bool upright = !house && grass(Direction::Up) && grass(Direction::Down);
+  if (across && upright) return chance(rng_, 0.5) ? (rules::kSideLeft | rules::kSideRight) : (rules::kSideUp | rules::kSideDown);
+  if (across) return rules::kSideLeft | rules::kSideRight;
+  if (upright) return rules::kSideUp | rules::kSideDown;
+  return 0;
 }
 
 bool Layout::placeHoverErrand() {
@@ -592,7 +605,7 @@ bool Layout::placeHoverErrand() {
       if (!padFree(c)) continue;
       if (house) {
         const Cell up = above(c);
-        if (up == kNoCell || !free(up)) continue;
+        if (up == kNoCell || !free(up) || padSides(c, true) == 0) continue;
         bool lonely = true;
         for (Direction d : kDirs) {
           const Cell n = rules::neighbour(up, d);
@@ -604,10 +617,10 @@ bool Layout::placeHoverErrand() {
     }
     return cells;
   };
-  auto layPad = [&](Cell c) {
+  auto layPad = [&](Cell c, bool house) {
     DesignCell& cell = design_.at(c);
     cell.material = Material::Road;
-    cell.sides = chance(rng_, 0.5) ? (rules::kSideLeft | rules::kSideRight) : (rules::kSideUp | rules::kSideDown);
+    cell.sides = padSides(c, house);
     fixed_[c] = true;
   };
   // The start.
@@ -615,7 +628,7 @@ bool Layout::placeHoverErrand() {
     std::vector<Cell> cells = freePads(false);
     if (cells.empty()) return false;
     const Cell c = pick(rng_, cells);
-    layPad(c);
+    layPad(c, false);
     DesignVehicle board;
     board.start = c;
     board.colour = Colour::Pink;
@@ -626,7 +639,7 @@ bool Layout::placeHoverErrand() {
     std::vector<Cell> cells = freePads(false);
     if (cells.empty()) return false;
     const Cell c = pick(rng_, cells);
-    layPad(c);
+    layPad(c, false);
     design_.at(c).crate = colour;
     hoverPads_.push_back(c);
   }
@@ -634,8 +647,7 @@ bool Layout::placeHoverErrand() {
     std::vector<Cell> cells = freePads(true);
     if (cells.empty()) return false;
     const Cell c = pick(rng_, cells);
-    layPad(c);
-    design_.at(c).sides = rules::kSideLeft | rules::kSideRight;
+    layPad(c, true);
     DesignCell& house = design_.at(above(c));
     house.material = Material::House;
     house.house = colour;
@@ -652,7 +664,7 @@ std::vector<Cell> Layout::padPlaces(std::size_t i) const {
   for (int k = 1; k <= kCellCount; ++k) {
     const Cell c = static_cast<Cell>(k);
     if (c == old || !padFree(c)) continue;
-    if (isHouse && (above(c) == kNoCell || !free(above(c)))) continue;
+    if (isHouse && (above(c) == kNoCell || !free(above(c)) || padSides(c, true) == 0)) continue;
     // A house may not stand on the old pad's own cell or its house's.
     if (isHouse && (above(c) == old || c == above(old))) continue;
     cells.push_back(c);
@@ -678,6 +690,7 @@ void Layout::movePad(std::size_t i, Cell target) {
     fixed_[above(old)] = false;
   }
   design_.at(target) = moved;
+  design_.at(target).sides = padSides(target, isHouse);
   fixed_[target] = true;
   if (isHouse) {
     design_.at(above(target)).material = Material::House;

@@ -69,6 +69,7 @@ class Layout {
   bool addRiver(bool vertical);
   bool addOpeningBridge(rules::KeyColour key);
   bool padFree(rules::Cell c) const;
+  rules::SideMask padSides(rules::Cell c, bool house) const;
   bool padIsHouse(std::size_t i) const;
 
   int level_;

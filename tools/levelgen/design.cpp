@@ -84,11 +84,13 @@ rules::ShortLevelRecord toShortRecord(const Design& design) {
   for (int c = 1; c <= rules::kCellCount; ++c) {
     const DesignCell& cell = design.at(static_cast<Cell>(c));
     rules::ShortTile& tile = record.tiles[c - 1];
+    // One-letter materials by assign(count, char): GCC 12 optimised builds misread a literal
+    // assigned here as an overlapping copy and warn.
     switch (cell.material) {
       case Material::Grass: break;  // an absent material is grass, which keeps the packed file small
-      case Material::Grass2: tile.m = "2"; break;
+      case Material::Grass2: tile.m.assign(1, '2'); break;
       case Material::Road:
-        tile.m = "r";
+        tile.m.assign(1, 'r');
         tile.d = shapeCode(shapeOfSides(cell.sides));
         copyMechanics(cell, tile);
         break;

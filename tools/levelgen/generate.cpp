@@ -80,7 +80,9 @@ std::string adoptSolution(Layout& layout, int par, std::mt19937_64& rng) {
   if (!low.feasible || low.steps != par || !bound.feasible || bound.steps != par) return "the bound is not par";
   std::string why = "no routes at the bound";
   for (int tries = 0; tries < 8; ++tries) {
-    auto routes = realize(board, bound, rng);
+    // The hoverboard's cheapest orders are many; where one does not drive, another may.
+    const Bound order = design.hover && tries > 0 ? avoidingBound(board, &rng) : bound;
+    auto routes = realize(board, order, rng);
     if (!routes) continue;
     int moving = 0;
     for (std::size_t v = 0; v < routes->size(); ++v) {
@@ -125,7 +127,20 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
       last = "no free crossing";
       continue;
     }
-    if (recipe.hover && !layout.placeHoverErrand()) {
+    bool placed = !recipe.hover;
+    for (int tries = 0; tries < 12 && !placed; ++tries) {
+      // A pad laid across a narrow way can cut the hoverboard off: lay them again.
+      const Layout::State before = layout.snapshot();
+      if (layout.placeHoverErrand()) {
+        finishVehicles(layout.design());
+        if (lowerBound(boardOf(layout.design())).feasible) {
+          placed = true;
+          break;
+        }
+      }
+      layout.restore(before);
+    }
+    if (!placed) {
       last = "no room for the hoverboard's pads";
       continue;
     }

@@ -55,28 +55,47 @@ class Planner {
   bool plan(int v) {
     const bool copter = board_.vehicles[v].isCopter();
     const Distances dist(board_, copter, true);
-    Cell at = board_.vehicles[v].start;
     std::vector<Cell> route;
-    for (Cell target : bound_.visits[v]) {
-      const int want = dist.between(at, target);
-      std::vector<Cell> leg = shortestLeg(v, copter, at, target, static_cast<int>(route.size()));
-      if (static_cast<int>(leg.size()) != want) return false;
-      for (std::size_t i = 0; i < leg.size(); ++i) {
-        const Cell from = i == 0 ? at : leg[i - 1];
-        used_[rules::boundaryIndex(from, leg[i])] = true;
-      }
-      route.insert(route.end(), leg.begin(), leg.end());
-      at = target;
-    }
-    // Once stopped it stays: no vehicle planned before may come by later.
-    for (std::size_t o = 0; o < routes_.size(); ++o) {
-      if (static_cast<int>(o) == v || routes_[o].empty()) continue;
-      for (std::size_t t = route.size() + 1; t <= routes_[o].size(); ++t) {
-        if (routes_[o][t - 1] == at) return false;
-      }
-    }
+    budget_ = 4000;
+    if (!planLegs(v, copter, dist, 0, board_.vehicles[v].start, route)) return false;
     routes_[v] = std::move(route);
     return true;
+  }
+
+  // One leg after another, each a shortest way over boundaries not used yet; when a leg finds
+  // no way, the legs before it try other shortest ways (a pad is left by its far end, so the
+  // way into it decides where the next leg can start).
+  bool planLegs(int v, bool copter, const Distances& dist, std::size_t k, Cell at, std::vector<Cell>& route) {
+    const std::vector<Cell>& visits = bound_.visits[v];
+    if (k == visits.size()) {
+      // Once stopped it stays: no vehicle planned before may come by later.
+      for (std::size_t o = 0; o < routes_.size(); ++o) {
+        if (static_cast<int>(o) == v || routes_[o].empty()) continue;
+        for (std::size_t t = route.size() + 1; t <= routes_[o].size(); ++t) {
+          if (routes_[o][t - 1] == at) return false;
+        }
+      }
+      return true;
+    }
+    const Cell target = visits[k];
+    const int want = dist.between(at, target);
+    std::vector<std::vector<Cell>> tried;
+    // Trucks keep to the first way found: their roads leave no other.
+    const int ways = copter ? 4 : 1;
+    for (int attempt = 0; attempt < ways && budget_ > 0; ++attempt) {
+      --budget_;
+      std::vector<Cell> leg = shortestLeg(v, copter, at, target, static_cast<int>(route.size()));
+      if (static_cast<int>(leg.size()) != want) return false;
+      if (std::find(tried.begin(), tried.end(), leg) != tried.end()) continue;
+      tried.push_back(leg);
+      for (std::size_t i = 0; i < leg.size(); ++i) used_[rules::boundaryIndex(i == 0 ? at : leg[i - 1], leg[i])] = true;
+      const std::size_t before = route.size();
+      route.insert(route.end(), leg.begin(), leg.end());
+      if (planLegs(v, copter, dist, k + 1, target, route)) return true;
+      route.resize(before);
+      for (std::size_t i = 0; i < leg.size(); ++i) used_[rules::boundaryIndex(i == 0 ? at : leg[i - 1], leg[i])] = false;
+    }
+    return false;
   }
 
   std::vector<Cell> shortestLeg(int v, bool copter, Cell from, Cell to, int tick0) {
@@ -117,6 +136,7 @@ class Planner {
   std::vector<std::vector<Cell>> routes_;
   std::array<bool, rules::kBoundaryCount> used_{};
   std::array<bool, rules::kCellCount + 1> avoid_{};
+  int budget_ = 0;
 };
 
 }  // namespace

@@ -73,19 +73,30 @@ Recipe recipeFor(int level, int par, unsigned variant) {
   auto trucksFor = [&](int most) { return std::clamp(par / 22 + roll(0, 1), 1, most); };
 
   if (level >= 281) {
-    // The hover world: the hoverboard crosses grass, so its way is shaped by rivers that run
-    // from shore to shore with one footbridge each. Trucks on short, direct roads carry part
-    // of a long par; the hoverboard's pads are moved about until the whole bound meets par
-    // (where taking over a truck's errand is shorter, the bound knows).
+    // The hover world: the hoverboard crosses grass, so its way is shaped by the shore, by
+    // rivers with two footbridges each, and by the trucks' roads, which it cannot enter from
+    // the side. Its pads are moved about until the whole bound meets par. Attempts take turns
+    // between three families: the hoverboard alone beside a river, alone on open grass (where
+    // long pars come from more crates than it can carry at once), and, for longer pars, the
+    // hoverboard with trucks on roads of their own that carry part of the par.
     r.hover = true;
-    r.rivers = par < 25 ? 0 : par < 45 ? 1 : par < 65 ? 2 : 3;
-    if (set >= 31 && roll(0, 1) == 1) {
-      // A truck with an errand of its own; the hoverboard may take it over where that is shorter.
-      r.trucks.push_back({colours[3], single(colours[3]), roll(6, 10)});
+    const int family = static_cast<int>(variant % 3);
+    int hoverShare = par;
+    if (family == 2 && set > 29 && par >= 45) {
+      hoverShare = par >= 80 ? roll(60, 72) : roll(40, 60);
+      hoverShare = std::min(hoverShare, par - 12);
+      const int truckShare = par - hoverShare;
+      const int n = truckShare > 30 ? 2 : 1;
+      for (int i = 0; i < n; ++i) {
+        const int k = truckShare / n >= 22 && roll(0, 1) ? 2 : 1;
+        r.trucks.push_back({colours[2 + i], sameColour(colours[2 + i], k, roll(0, 1) == 1), 0});
+      }
+      shareLength(r.trucks, truckShare, rng);
+      r.spurs = roll(0, 1);
       r.parked = roll(0, 1);
-      r.spurs = roll(0, 2);
     }
-    const int crates = std::clamp(par / 11, 1, 5);
+    r.rivers = hoverShare >= 25 && family == 0 ? 1 : 0;
+    const int crates = std::clamp((hoverShare + 9) / 10, 1, 7);
     for (int i = 0; i < crates; ++i) r.hoverCrates.push_back(colours[i % 2]);
     return r;
   }
