@@ -1,14 +1,17 @@
 // levelreport: what each shipped level is made of, and whether its par holds.
 //
-//   levelreport [--assets DIR] [--budget NODES] [--seconds S] [--no-solve] LEVELS
-//   levelreport --summary [--out FILE] [--assets DIR] [--budget NODES] [--seconds S] [--no-solve]
+//   levelreport [--assets DIR] [--budget NODES] [--seconds S] [--jobs N] [--no-solve] LEVELS
+//   levelreport --summary [--out FILE] [--assets DIR] [--budget NODES] [--seconds S] [--jobs N] [--no-solve]
 //
 // LEVELS as for solve (12, 1-40, 281-300,7). --summary writes the page over all 400 levels to
 // FILE (default docs/levels.md in the source tree). Exit status 1 on a bad argument or when a
 // named level cannot be read.
 
+#include <atomic>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <thread>
 
 #include "level_report.h"
 
@@ -18,9 +21,9 @@ using namespace zembrio;
 
 int usage(const std::string& problem) {
   std::cerr << "levelreport: " << problem << "\n"
-            << "usage: levelreport [--assets DIR] [--budget NODES] [--seconds S] [--no-solve] LEVELS\n"
+            << "usage: levelreport [--assets DIR] [--budget NODES] [--seconds S] [--jobs N] [--no-solve] LEVELS\n"
             << "       levelreport --summary [--out FILE] [--assets DIR] [--budget NODES] [--seconds S] "
-               "[--no-solve]\n";
+               "[--jobs N] [--no-solve]\n";
   return 1;
 }
 
@@ -42,6 +45,7 @@ int main(int argc, char** argv) {
   rules::SolverOptions solverOptions;
   solverOptions.nodeBudget = 200'000;
   double seconds = 0;
+  unsigned jobs = 1;
   bool summary = false;
   bool runSolver = true;
   std::string levelList;
@@ -60,6 +64,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--budget") {
       if (!parseCount(value(), 1'000'000'000LL, n)) return usage("--budget needs a node count");
       solverOptions.nodeBudget = static_cast<std::uint64_t>(n);
+    } else if (arg == "--jobs") {
+      if (!parseCount(value(), 256, n) || n < 1) return usage("--jobs needs a count from 1");
+      jobs = static_cast<unsigned>(n);
     } else if (arg == "--seconds") {
       if (!parseCount(value(), 86400, n)) return usage("--seconds needs a whole number of seconds");
       seconds = static_cast<double>(n);
@@ -83,32 +90,49 @@ int main(int argc, char** argv) {
 
   int status = 0;
   std::vector<tools::LevelFacts> facts;
+  std::vector<std::optional<tools::StoredLevel>> loaded;
   for (int level : levels) {
     if (summary && !store.value->exists(level)) {
       tools::LevelFacts absent;
       absent.level = level;
       facts.push_back(absent);
+      loaded.emplace_back();
       continue;
     }
-    const auto stored = store.value->load(level);
+    auto stored = store.value->load(level);
     if (!stored) {
       std::cerr << "level " << level << ": " << stored.error << "\n";
       tools::LevelFacts broken;
       broken.level = level;
       broken.problem = stored.error;
       facts.push_back(broken);
+      loaded.emplace_back();
       status = 1;
       continue;
     }
-    tools::LevelFacts f = tools::factsOf(*stored.value);
-    if (runSolver) {
-      // The hint bounds the search: proving par only needs to rule out shorter plans.
-      rules::SolverOptions withHint = solverOptions;
-      withHint.incumbent = tools::hintRoutes(*stored.value);
-      f.solved = tools::solveWithin(stored.value->board, withHint, seconds);
+    facts.push_back(tools::factsOf(*stored.value));
+    loaded.emplace_back(std::move(*stored.value));
+  }
+  if (runSolver) {
+    // Levels are solved side by side; each writes only its own facts.
+    std::atomic<std::size_t> next{0};
+    auto worker = [&] {
+      for (std::size_t i = next++; i < loaded.size(); i = next++) {
+        if (!loaded[i]) continue;
+        // The hint bounds the search: proving par only needs to rule out shorter plans.
+        rules::SolverOptions withHint = solverOptions;
+        withHint.incumbent = tools::hintRoutes(*loaded[i]);
+        facts[i].solved = tools::solveWithin(loaded[i]->board, withHint, seconds);
+      }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned j = 0; j < jobs; ++j) pool.emplace_back(worker);
+    for (std::thread& th : pool) th.join();
+  }
+  if (!summary) {
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+      if (loaded[i]) std::cout << tools::levelReport(*loaded[i], facts[i]) << "\n";
     }
-    if (!summary) std::cout << tools::levelReport(*stored.value, f) << "\n";
-    facts.push_back(std::move(f));
   }
   if (summary) {
     std::filesystem::create_directories(outFile.parent_path());
