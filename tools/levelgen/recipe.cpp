@@ -82,8 +82,10 @@ Recipe recipeFor(int level, int par, unsigned variant) {
     r.hover = true;
     const int family = static_cast<int>(variant % 3);
     int hoverShare = par;
-    if (family == 2 && set > 29 && par >= 45) {
-      hoverShare = par >= 80 ? roll(60, 72) : roll(40, 60);
+    // The longest pars always share out: the hoverboard alone cannot make them optimal.
+    const bool longest = par >= 84;
+    if ((family == 2 && set > 29 && par >= 45) || longest) {
+      hoverShare = longest ? roll(52, 64) : par >= 80 ? roll(60, 72) : roll(40, 60);
       hoverShare = std::min(hoverShare, par - 12);
       const int truckShare = par - hoverShare;
       const int n = truckShare > 30 ? 2 : 1;
@@ -92,10 +94,10 @@ Recipe recipeFor(int level, int par, unsigned variant) {
         r.trucks.push_back({colours[2 + i], sameColour(colours[2 + i], k, roll(0, 1) == 1), 0});
       }
       shareLength(r.trucks, truckShare, rng);
-      r.spurs = roll(0, 1);
-      r.parked = roll(0, 1);
+      r.spurs = longest ? 0 : roll(0, 1);
+      r.parked = longest ? 0 : roll(0, 1);
     }
-    r.rivers = hoverShare >= 25 && family == 0 ? 1 : 0;
+    r.rivers = hoverShare >= 25 && family == 0 && !longest ? 1 : 0;
     const int crates = std::clamp((hoverShare + 9) / 10, 1, 7);
     for (int i = 0; i < crates; ++i) r.hoverCrates.push_back(colours[i % 2]);
     return r;
