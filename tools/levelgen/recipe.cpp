@@ -85,7 +85,7 @@ Recipe recipeFor(int level, int par, unsigned variant) {
     // The longest pars always share out: the hoverboard alone cannot make them optimal.
     const bool longest = par >= 84;
     if ((family == 2 && set > 29 && par >= 45) || longest) {
-      hoverShare = longest ? roll(52, 64) : par >= 80 ? roll(60, 72) : roll(40, 60);
+      hoverShare = longest ? roll(62, 72) : par >= 80 ? roll(60, 72) : roll(40, 60);
       hoverShare = std::min(hoverShare, par - 12);
       const int truckShare = par - hoverShare;
       const int n = truckShare > 30 ? 2 : 1;
