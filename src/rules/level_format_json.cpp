@@ -44,10 +44,17 @@ std::string Where::text() const {
         path += "`";
         break;
       case Step::Index:
-        path += "[" + std::to_string(part.index) + "]";
+        // Appended piece by piece: GCC 12 at -O3 sees a false overlap in "[" + string.
+        path += '[';
+        path += std::to_string(part.index);
+        path += ']';
         break;
       case Step::Cell:
-        path += "[" + std::to_string(part.index) + "] (cell " + std::to_string(part.index + 1) + ")";
+        path += '[';
+        path += std::to_string(part.index);
+        path += "] (cell ";
+        path += std::to_string(part.index + 1);
+        path += ')';
         break;
     }
   }

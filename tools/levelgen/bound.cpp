@@ -3,10 +3,10 @@
 #include "rules/legality.h"
 
 #include <algorithm>
+#include <bit>
 #include <deque>
 #include <map>
 #include <optional>
-#include <unordered_map>
 
 namespace zembrio::levelgen {
 
@@ -120,13 +120,73 @@ struct Item {
 
 bool delivers(const rules::Vehicle& v, Colour c) { return v.isWhite() || v.colour == c; }
 
+// Remembered costs keyed by search state. The pad search asks for thousands of bounds, each
+// visiting up to millions of states, so the table is open-addressed, kept between searches
+// and emptied by bumping a generation instead of freeing its slots.
+class StateMemo {
+ public:
+  void clear() {
+    if (++generation_ == 0) {
+      std::fill(slots_.begin(), slots_.end(), Slot{});
+      generation_ = 1;
+    }
+    used_ = 0;
+  }
+
+  // The slot for `key`: its value when `found`, else a fresh one to fill.
+  int* find(std::uint64_t key, bool* found) {
+    if (slots_.empty() || (used_ + 1) * 2 > slots_.size()) grow();
+    std::size_t i = index(key);
+    while (slots_[i].generation == generation_) {
+      if (slots_[i].key == key) {
+        *found = true;
+        return &slots_[i].value;
+      }
+      i = (i + 1) & (slots_.size() - 1);
+    }
+    *found = false;
+    slots_[i].generation = generation_;
+    slots_[i].key = key;
+    ++used_;
+    return &slots_[i].value;
+  }
+
+ private:
+  struct Slot {
+    std::uint64_t key = 0;
+    std::uint32_t generation = 0;
+    int value = 0;
+  };
+
+  std::size_t index(std::uint64_t key) const {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 20) & (slots_.size() - 1);
+  }
+
+  void grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<std::size_t>(1U << 12, old.size() * 2), Slot{});
+    const std::uint32_t live = generation_;
+    generation_ = 1;
+    used_ = 0;
+    for (const Slot& slot : old) {
+      if (slot.generation != live) continue;
+      bool found = false;
+      *find(slot.key, &found) = slot.value;
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::uint32_t generation_ = 1;
+  std::size_t used_ = 0;
+};
+
 // The cheapest order in which one vehicle can pick up and deliver its share: a search over
 // (what is left, where it is, what it carries), remembered, so a share of a dozen stops stays
 // quick.
 class VehicleSearch {
  public:
-  VehicleSearch(const Distances& dist, const std::vector<Item>& items, Cell start, const Descent* descent)
-      : dist_(dist), items_(items), start_(start), descent_(descent) {}
+  VehicleSearch(const Distances& dist, const std::vector<Item>& items, Cell start, const Descent* descent, StateMemo& memo)
+      : dist_(dist), items_(items), start_(start), descent_(descent), memo_(memo) {}
 
   // With `rng`, the order is any of the cheapest ones, at random; else the first found.
   int solve(std::uint32_t mask, std::vector<Cell>* order, std::mt19937_64* rng = nullptr) {
@@ -188,16 +248,19 @@ class VehicleSearch {
   int rest(std::uint32_t left, int at, std::uint32_t stack) {
     if (left == 0) return 0;
     const std::uint64_t key = (static_cast<std::uint64_t>(left) << 24) | (static_cast<std::uint64_t>(at) << 16) | stack;
-    if (auto it = memo_.find(key); it != memo_.end()) return it->second;
+    bool found = false;
+    if (const int* known = memo_.find(key, &found); found) return *known;
     int best = Distances::kFar;
-    for (std::size_t i = 0; i < items_.size(); ++i) {
+    for (std::uint32_t todo = left; todo; todo &= todo - 1) {
+      const int i = std::countr_zero(todo);
       std::uint32_t next = 0;
-      const int step = move(left, at, stack, static_cast<int>(i), &next);
+      const int step = move(left, at, stack, i, &next);
       if (step >= Distances::kFar) continue;
-      const int r = rest(left & ~(1U << i), static_cast<int>(i), next);
+      const int r = rest(left & ~(1U << i), i, next);
       if (r < Distances::kFar) best = std::min(best, step + r);
     }
-    memo_[key] = best;
+    // Found again rather than kept: the searches below may have moved the table.
+    *memo_.find(key, &found) = best;
     return best;
   }
 
@@ -205,7 +268,7 @@ class VehicleSearch {
   const std::vector<Item>& items_;
   Cell start_;
   const Descent* descent_;
-  std::unordered_map<std::uint64_t, int> memo_;
+  StateMemo& memo_;
 };
 
 class Sharing {
@@ -231,6 +294,12 @@ class Sharing {
   }
 
  private:
+  // One table for every search on this thread: it keeps its slots from bound to bound.
+  static StateMemo& states() {
+    thread_local StateMemo memo;
+    return memo;
+  }
+
   int& balance(int v, Colour c) { return perColour_[static_cast<std::size_t>(v) * 8 + static_cast<int>(c)]; }
 
   int housesLeft(std::size_t from, Colour c) const {
@@ -248,7 +317,8 @@ class Sharing {
     const rules::Vehicle& vehicle = board_.vehicles[v];
     std::optional<Descent> descent;
     if (vehicle.isCopter()) descent.emplace(board_, vehicle.start);
-    VehicleSearch search(vehicle.isCopter() ? copter_ : truck_, items_, vehicle.start, descent ? &*descent : nullptr);
+    VehicleSearch search(vehicle.isCopter() ? copter_ : truck_, items_, vehicle.start, descent ? &*descent : nullptr,
+                         states());
     const int c = search.solve(mask, order, order ? rng_ : nullptr);
     memo_[key] = c;
     return c;

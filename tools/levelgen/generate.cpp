@@ -110,9 +110,12 @@ std::string adoptSolution(Layout& layout, int par, std::mt19937_64& rng) {
 }  // namespace
 
 std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, int maxAttempts, std::string* why,
-                                       int firstAttempt) {
+                                       int firstAttempt, const AttemptFailed& onFailed) {
   std::string last;
   for (int attempt = firstAttempt; attempt < maxAttempts; ++attempt) {
+    // Every path that gives up on an attempt goes on to the next one, so the one before has
+    // failed whenever a new one starts.
+    if (onFailed && attempt > firstAttempt) onFailed(attempt - 1, last);
     std::mt19937_64 rng(seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(level) * 1000003ULL +
                         static_cast<std::uint64_t>(attempt));
     const Recipe recipe = recipeFor(level, par, static_cast<unsigned>(attempt));
@@ -244,6 +247,7 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
     }
     return Generated{layout.design(), attempt + 1};
   }
+  if (onFailed && maxAttempts > firstAttempt) onFailed(maxAttempts - 1, last);
   if (why) *why = last;
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 // same level on every run.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,9 +26,13 @@ rules::Board boardOf(const Design& design);
 // setting down a crate of its own colour while it carries no more than three.
 bool dropPointsHarmless(const rules::Board& board);
 
+// Told of every attempt that did not make the level, with what stopped it.
+using AttemptFailed = std::function<void(int attempt, const std::string& why)>;
+
 // Attempts run from `firstAttempt` on; a level that failed its first N attempts can be
 // continued from N and still comes out as one long run would have made it.
 std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, int maxAttempts = 600,
-                                       std::string* why = nullptr, int firstAttempt = 0);
+                                       std::string* why = nullptr, int firstAttempt = 0,
+                                       const AttemptFailed& onFailed = {});
 
 }  // namespace zembrio::levelgen

@@ -1,6 +1,6 @@
 // levelgen: builds the game's levels and their hints into the assets folder.
 //
-//   levelgen --assets DIR [--levels 1-400] [--seed N] [--jobs N] [--attempts N] [--from-attempt N]
+//   levelgen --assets DIR [--levels 1-400] [--seed N] [--jobs N] [--attempts N] [--from-attempt N] [--verbose]
 //
 // Levels 1-280 go into the packed "leveldata4.dat" and "vihjedata3.dat" (other levels already
 // there are kept), levels 281-400 into their own level and hint files. The same seed gives the
@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -51,7 +52,7 @@ bool writeFile(const fs::path& path, const std::string& text) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: levelgen --assets DIR [--levels A-B] [--seed N] [--jobs N] [--attempts N] [--from-attempt N]\n");
+  std::fprintf(stderr, "usage: levelgen --assets DIR [--levels A-B] [--seed N] [--jobs N] [--attempts N] [--from-attempt N] [--verbose]\n");
   return 2;
 }
 
@@ -65,8 +66,13 @@ int main(int argc, char** argv) {
   unsigned jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
   int attempts = 600;
   int fromAttempt = 0;
+  bool verbose = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--verbose") {
+      verbose = true;
+      continue;
+    }
     if (i + 1 >= argc) return usage();
     const std::string value = argv[++i];
     if (arg == "--assets") {
@@ -139,7 +145,17 @@ int main(int argc, char** argv) {
       const int level = wanted[i];
       const int par = rules::levelPar(level);
       std::string why;
-      const auto made = levelgen::generateLevel(level, par, seed, attempts, &why, fromAttempt);
+      levelgen::AttemptFailed trace;
+      if (verbose) {
+        trace = [&, level, start = std::chrono::steady_clock::now()](int attempt, const std::string& what) mutable {
+          const auto now = std::chrono::steady_clock::now();
+          const double seconds = std::chrono::duration<double>(now - start).count();
+          start = now;
+          std::lock_guard<std::mutex> guard(lock);
+          std::fprintf(stderr, "level %d attempt %d (%.1f s): %s\n", level, attempt, seconds, what.c_str());
+        };
+      }
+      const auto made = levelgen::generateLevel(level, par, seed, attempts, &why, fromAttempt, trace);
       std::lock_guard<std::mutex> guard(lock);
       if (!made) {
         std::fprintf(stderr, "level %d (par %d): not made: %s\n", level, par, why.c_str());
