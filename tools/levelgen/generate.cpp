@@ -61,6 +61,10 @@ bool dropPointsHarmless(const rules::Board& board) {
 
 namespace {
 
+// Where the pad search goes on walking downhill (see below).
+constexpr int kThoroughPar = 84;
+constexpr int kThoroughAttempt = 120;
+
 bool hasMarker(const rules::Board& board) {
   for (int k = 1; k <= rules::kCellCount; ++k) {
     if (rules::isDropPointMarker(board, static_cast<Cell>(k))) return true;
@@ -219,9 +223,40 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
           }
         }
       }
+      // The longest pars and late attempts walk on downhill: any one pad move that narrows the
+      // gap is kept, until none does; at par, every neighbouring layout at par is tried too.
+      // Earlier attempts keep the quicker search above, so the levels they made stay as they are.
+      if (!adopted && (par >= kThoroughPar || attempt >= kThoroughAttempt)) {
+        for (bool moved = true; moved && !adopted;) {
+          moved = false;
+          for (std::size_t i = 0; i < layout.padCount() && !moved && !adopted; ++i) {
+            for (Cell target : layout.padPlaces(i)) {
+              const Layout::State before = layout.snapshot();
+              layout.movePad(i, target);
+              finishVehicles(layout.design());
+              const Score s = score();
+              if (s.gap < now.gap) {
+                now = s;
+                adopted = settle();
+                moved = true;
+                break;
+              }
+              if (s.gap == 0 && now.gap == 0) {
+                const Score keep = now;
+                now = s;
+                if ((adopted = settle())) break;
+                now = keep;
+              }
+              layout.restore(before);
+            }
+          }
+        }
+      }
       bound = now.bound;
       if (!adopted) {
-        last = now.gap == 0 ? fault : "hoverboard's way is " + std::to_string(now.gap) + " off par";
+        last = now.gap == 0 ? fault
+                            : "hoverboard's way is " + std::to_string(now.gap) + " off par (bound " +
+                                  std::to_string(now.bound.steps) + ")";
         continue;
       }
     }
