@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <random>
+
 #include "levelgen/bound.h"
+#include "levelgen/build.h"
 #include "levelgen/generate.h"
+#include "levelgen/recipe.h"
 #include "rules/hint_record_format.h"
 #include "rules/level_format.h"
 #include "rules/level_tables.h"
@@ -81,6 +86,64 @@ TEST(GeneratorBound, AFootbridgeThatIsTheOnlyWayAcrossIsCrossedOnce) {
   const Bound two = lowerBound(boardOf(riverBoard({2, 10})));
   ASSERT_TRUE(two.feasible);
   EXPECT_EQ(two.visits[0], (std::vector<rules::Cell>{91, 30}));
+}
+
+// Land cells of a design that hang together with the first one found, and all land cells.
+std::pair<int, int> landParts(const Design& d) {
+  auto land = [&](rules::Cell c) { return c != rules::kNoCell && d.at(c).material != rules::Material::Grass2; };
+  int total = 0;
+  rules::Cell first = rules::kNoCell;
+  for (rules::Cell c = 1; c <= rules::kCellCount; ++c) {
+    if (!land(c)) continue;
+    ++total;
+    if (first == rules::kNoCell) first = c;
+  }
+  std::array<bool, rules::kCellCount + 1> seen{};
+  std::deque<rules::Cell> queue{first};
+  seen[first] = true;
+  int reached = 0;
+  while (!queue.empty()) {
+    const rules::Cell c = queue.front();
+    queue.pop_front();
+    ++reached;
+    for (Direction dir : rules::kDirections) {
+      const rules::Cell n = rules::neighbour(c, dir);
+      if (land(n) && !seen[n]) {
+        seen[n] = true;
+        queue.push_back(n);
+      }
+    }
+  }
+  return {reached, total};
+}
+
+TEST(GeneratorLayout, InletsKeepTheIslandWholeAndEveryPadOpen) {
+  int checked = 0;
+  for (std::uint64_t seed = 1; seed <= 20 && checked < 5; ++seed) {
+    std::mt19937_64 rng(seed);
+    const Recipe recipe = recipeFor(390, rules::levelPar(390), static_cast<unsigned>(seed));
+    Layout layout(390, recipe, rng);
+    layout.shapeIsland();
+    if (!layout.placeTrucks() || !layout.placeHoverErrand()) continue;
+    ++checked;
+    // Take every inlet cell offered, one after another, until none is left.
+    for (std::vector<rules::Cell> places = layout.bayPlaces(); !places.empty(); places = layout.bayPlaces()) {
+      layout.addBay(places[seed % places.size()]);
+      const auto [reached, total] = landParts(layout.design());
+      ASSERT_EQ(reached, total) << "seed " << seed << ": an inlet cut the island in two";
+    }
+    for (rules::Cell c = 1; c <= rules::kCellCount; ++c) {
+      const DesignCell& cell = layout.design().at(c);
+      if (cell.material != rules::Material::Road) continue;
+      for (Direction dir : rules::kDirections) {
+        if (!(cell.sides & rules::sideOf(dir))) continue;
+        const rules::Cell n = rules::neighbour(c, dir);
+        EXPECT_TRUE(n != rules::kNoCell && layout.design().at(n).material != rules::Material::Grass2)
+            << "seed " << seed << ": the road at " << c << " opens onto the sea";
+      }
+    }
+  }
+  EXPECT_GE(checked, 3) << "too few layouts to look at";
 }
 
 }  // namespace

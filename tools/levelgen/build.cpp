@@ -702,6 +702,54 @@ void Layout::movePad(std::size_t i, Cell target) {
   hoverPads_[i] = target;
 }
 
+bool Layout::bayFits(Cell c) const {
+  if (!free(c)) return false;
+  bool shore = false;
+  for (Direction d : kDirs) {
+    const Cell n = rules::neighbour(c, d);
+    shore |= isSea(n);
+    if (n != kNoCell && design_.at(n).material == Material::Road && (design_.at(n).sides & sideOf(rules::opposite(d)))) {
+      return false;
+    }
+  }
+  if (!shore) return false;
+  // The rest of its land must still hang together without this cell.
+  auto reach = [&](Cell from, Cell without) {
+    std::array<bool, kCellCount + 1> seen{};
+    if (without != kNoCell) seen[without] = true;
+    seen[from] = true;
+    std::deque<Cell> queue{from};
+    int reached = 1;
+    while (!queue.empty()) {
+      const Cell at = queue.front();
+      queue.pop_front();
+      for (Direction d : kDirs) {
+        const Cell n = rules::neighbour(at, d);
+        if (isSea(n) || seen[n]) continue;
+        seen[n] = true;
+        ++reached;
+        queue.push_back(n);
+      }
+    }
+    return reached;
+  };
+  Cell seed = kNoCell;
+  for (Direction d : kDirs) {
+    const Cell n = rules::neighbour(c, d);
+    if (!isSea(n)) seed = n;
+  }
+  if (seed == kNoCell) return false;
+  return reach(seed, c) == reach(c, kNoCell) - 1;
+}
+
+std::vector<Cell> Layout::bayPlaces() const {
+  std::vector<Cell> cells;
+  for (int k = 1; k <= kCellCount; ++k) {
+    if (bayFits(static_cast<Cell>(k))) cells.push_back(static_cast<Cell>(k));
+  }
+  return cells;
+}
+
 bool Layout::moveHoverPad() {
   if (hoverPads_.empty()) return false;
   const std::size_t i = std::uniform_int_distribution<std::size_t>(0, hoverPads_.size() - 1)(rng_);

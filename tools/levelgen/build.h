@@ -34,6 +34,12 @@ class Layout {
   std::size_t padCount() const { return hoverPads_.size(); }
   std::vector<rules::Cell> padPlaces(std::size_t i) const;
   void movePad(std::size_t i, rules::Cell target);
+  // Hover world: grass on the shore the sea may take, making a bay the hoverboard must go round.
+  // The island stays in one piece and no road or pad opens onto the sea.
+  std::vector<rules::Cell> bayPlaces() const;
+  bool bayFits(rules::Cell c) const;
+  bool isSea(rules::Cell c) const { return c == rules::kNoCell || design_.at(c).material == Material::Grass2; }
+  void addBay(rules::Cell c) { design_.at(c).material = Material::Grass2; }
   // Grass outside the used part of the board becomes sea (truck levels), or the shore is cut
   // first so that the hoverboard's grass is known (hover levels).
   void shapeIsland();

@@ -1,7 +1,9 @@
 #include "levelgen/generate.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 #include <random>
 
 #include "levelgen/bound.h"
@@ -64,6 +66,9 @@ namespace {
 // Where the pad search goes on walking downhill (see below).
 constexpr int kThoroughPar = 84;
 constexpr int kThoroughAttempt = 120;
+// How many inlets the sea may cut into a longest level's island, and how deep.
+constexpr int kInletRounds = 12;
+constexpr int kInletDepth = 6;
 
 bool hasMarker(const rules::Board& board) {
   for (int k = 1; k <= rules::kCellCount; ++k) {
@@ -173,12 +178,14 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
       struct Score {
         Bound bound;
         int gap;
+        int driven = 0;
       };
       auto score = [&] {
         const rules::Board board = boardOf(layout.design());
         Score s{lowerBound(board), 1000};
         if (!s.bound.feasible) return s;
         const Bound driven = avoidingBound(board);
+        s.driven = driven.feasible ? driven.steps : 0;
         s.gap = driven.feasible ? std::abs(driven.steps - par) + (driven.steps - s.bound.steps) : 500 + std::abs(s.bound.steps - par);
         return s;
       };
@@ -226,7 +233,7 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
       // The longest pars and late attempts walk on downhill: any one pad move that narrows the
       // gap is kept, until none does; at par, every neighbouring layout at par is tried too.
       // Earlier attempts keep the quicker search above, so the levels they made stay as they are.
-      if (!adopted && (par >= kThoroughPar || attempt >= kThoroughAttempt)) {
+      auto downhill = [&] {
         for (bool moved = true; moved && !adopted;) {
           moved = false;
           for (std::size_t i = 0; i < layout.padCount() && !moved && !adopted; ++i) {
@@ -251,12 +258,45 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
             }
           }
         }
+      };
+      if (!adopted && (par >= kThoroughPar || attempt >= kThoroughAttempt)) downhill();
+      // Where the longest pars still find the hoverboard's way too short, the sea cuts an inlet
+      // into the shore for it to go round: straight in from the sea, up to a few cells deep. The
+      // inlet that narrows the gap most is kept, and the pads walk downhill again after each.
+      if (!adopted && par >= kThoroughPar) {
+        for (int round = 0; round < kInletRounds && !adopted && now.gap > 0; ++round) {
+          std::optional<Layout::State> best;
+          Score bestScore = now;
+          for (Cell c : layout.bayPlaces()) {
+            for (Direction d : rules::kDirections) {
+              if (!layout.isSea(rules::neighbour(c, rules::opposite(d)))) continue;
+              const Layout::State before = layout.snapshot();
+              Cell at = c;
+              for (int depth = 0; depth < kInletDepth && at != rules::kNoCell && layout.bayFits(at); ++depth) {
+                layout.addBay(at);
+                const Score s = score();
+                if (s.gap < bestScore.gap) {
+                  bestScore = s;
+                  best = layout.snapshot();
+                }
+                if (s.gap >= 500) break;
+                at = rules::neighbour(at, d);
+              }
+              layout.restore(before);
+            }
+          }
+          if (!best) break;
+          layout.restore(*best);
+          now = bestScore;
+          adopted = settle();
+          downhill();
+        }
       }
       bound = now.bound;
       if (!adopted) {
         last = now.gap == 0 ? fault
                             : "hoverboard's way is " + std::to_string(now.gap) + " off par (bound " +
-                                  std::to_string(now.bound.steps) + ")";
+                                  std::to_string(now.bound.steps) + ", driven " + std::to_string(now.driven) + ")";
         continue;
       }
     }

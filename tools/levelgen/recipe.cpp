@@ -73,19 +73,21 @@ Recipe recipeFor(int level, int par, unsigned variant) {
   auto trucksFor = [&](int most) { return std::clamp(par / 22 + roll(0, 1), 1, most); };
 
   if (level >= 281) {
-    // The hover world: the hoverboard crosses grass, so its way is shaped by the shore, by
-    // rivers with two footbridges each, and by the trucks' roads, which it cannot enter from
-    // the side. Its pads are moved about until the whole bound meets par. Attempts take turns
-    // between three families: the hoverboard alone beside a river, alone on open grass (where
-    // long pars come from more crates than it can carry at once), and, for longer pars, the
-    // hoverboard with trucks on roads of their own that carry part of the par.
+    // The hover world: the hoverboard crosses grass, and roads wherever grass meets them, so
+    // its way is shaped by the shore, by rivers with two footbridges each, and by houses. Its
+    // pads are moved about until the whole bound meets par. Attempts take turns between three
+    // families: the hoverboard alone beside a river, alone on open grass (where long pars come
+    // from more crates than it can carry at once), and, for longer pars, the hoverboard with
+    // trucks on roads of their own that carry part of the par.
     r.hover = true;
     const int family = static_cast<int>(variant % 3);
     int hoverShare = par;
-    // The longest pars always share out: the hoverboard alone cannot make them optimal.
+    // The longest pars are the hoverboard's alone, on the whole island: a truck beside it would
+    // lose its share to the hoverboard wherever its way passes near, and par would not be the
+    // optimum. Inlets of the sea lengthen its way instead (see the generator).
     const bool longest = par >= 84;
-    if ((family == 2 && set > 29 && par >= 45) || longest) {
-      hoverShare = longest ? roll(62, 72) : par >= 80 ? roll(60, 72) : roll(40, 60);
+    if (!longest && family == 2 && set > 29 && par >= 45) {
+      hoverShare = par >= 80 ? roll(60, 72) : roll(40, 60);
       hoverShare = std::min(hoverShare, par - 12);
       const int truckShare = par - hoverShare;
       const int n = truckShare > 30 ? 2 : 1;
@@ -94,8 +96,8 @@ Recipe recipeFor(int level, int par, unsigned variant) {
         r.trucks.push_back({colours[2 + i], sameColour(colours[2 + i], k, roll(0, 1) == 1), 0});
       }
       shareLength(r.trucks, truckShare, rng);
-      r.spurs = longest ? 0 : roll(0, 1);
-      r.parked = longest ? 0 : roll(0, 1);
+      r.spurs = roll(0, 1);
+      r.parked = roll(0, 1);
     }
     r.rivers = hoverShare >= 25 && family == 0 && !longest ? 1 : 0;
     const int crates = std::clamp((hoverShare + 9) / 10, 1, 7);
