@@ -9,10 +9,14 @@
 #include "levelgen/bound.h"
 #include "levelgen/build.h"
 #include "levelgen/generate.h"
+#include "levelgen/plan.h"
 #include "levelgen/recipe.h"
+#include "levelgen/shipped.h"
 #include "rules/hint_record_format.h"
 #include "rules/level_format.h"
+#include "rules/legality.h"
 #include "rules/level_tables.h"
+#include "rules/run.h"
 
 namespace zembrio::levelgen {
 namespace {
@@ -86,6 +90,66 @@ TEST(GeneratorBound, AFootbridgeThatIsTheOnlyWayAcrossIsCrossedOnce) {
   const Bound two = lowerBound(boardOf(riverBoard({2, 10})));
   ASSERT_TRUE(two.feasible);
   EXPECT_EQ(two.visits[0], (std::vector<rules::Cell>{91, 30}));
+}
+
+// A hover board of two short rows of grass: the hoverboard's start pad in row 6, a crate on a
+// pad in the corner to its left, and the red house's drop point just right of the start.
+Design cornerBoard() {
+  Design d;
+  d.level = 300;
+  d.hover = true;
+  for (rules::Cell c = 1; c <= rules::kCellCount; ++c) d.at(c).material = rules::Material::Grass2;
+  for (rules::Cell c : {57, 60, 67, 68, 69, 70, 71}) d.at(c).material = rules::Material::Grass;
+  auto pad = [&](rules::Cell c, rules::SideMask sides) {
+    d.at(c).material = rules::Material::Road;
+    d.at(c).sides = sides;
+  };
+  pad(56, rules::kSideRight | rules::kSideDown);
+  d.at(56).crate = rules::Colour::Red;
+  pad(58, rules::kSideLeft | rules::kSideRight);
+  pad(59, rules::kSideLeft | rules::kSideRight);
+  d.at(48).material = rules::Material::House;
+  d.at(48).house = rules::Colour::Red;
+  d.vehicles.push_back({58, rules::Colour::Pink, Direction::Left, {}});
+  return d;
+}
+
+TEST(GeneratorBound, KeepingSidesNoWayLeavesAStopByTheSideItCameIn) {
+  Design d = cornerBoard();
+  const rules::Board board = boardOf(d);
+  // Plainly: two steps to the crate and three back past the start to the house. But a route
+  // that came into the corner from the right must leave it downwards, round by row 7.
+  EXPECT_EQ(lowerBound(board).steps, 5);
+  const Bound sides = avoidingBound(board, nullptr, true);
+  ASSERT_TRUE(sides.feasible);
+  EXPECT_EQ(sides.steps, 7);
+  EXPECT_EQ(lowerBound(board, true).steps, 7);
+  // And that is a route the planner can draw and the run wins with.
+  std::mt19937_64 rng(1);
+  const auto routes = realize(board, sides, rng);
+  ASSERT_TRUE(routes);
+  d.vehicles[0].route = (*routes)[0];
+  finishVehicles(d);
+  rules::Board check = boardOf(d);
+  ASSERT_TRUE(rules::drawPlan(check, *routes));
+  const rules::RunResult result = rules::runToEnd(check);
+  EXPECT_TRUE(result.success);
+  EXPECT_EQ(result.steps, 7);
+}
+
+TEST(GeneratorBound, KeepingSidesStillMeetsTheParOfShippedHoverLevels) {
+  // The shipped hover levels' pars are proven with the plain bound, so a sound bound that keeps
+  // sides can be no higher; it must not be lower than the plain one either.
+  const Shipped shipped = loadShipped(std::filesystem::path(ZEMBRIO_SOURCE_DIR) / "assets");
+  int checked = 0;
+  for (const ShippedLevel& l : shipped.levels) {
+    if (l.level < 281 || l.level % 9 != 0) continue;
+    ++checked;
+    const Bound sides = lowerBound(l.board, true);
+    ASSERT_TRUE(sides.feasible) << "level " << l.level;
+    EXPECT_EQ(sides.steps, rules::levelPar(l.level)) << "level " << l.level;
+  }
+  EXPECT_GE(checked, 8);
 }
 
 // Land cells of a design that hang together with the first one found, and all land cells.

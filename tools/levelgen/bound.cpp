@@ -47,6 +47,23 @@ int Distances::between(Cell a, Cell b) const {
   return dist[b];
 }
 
+int Distances::via(Cell a, Direction out, Cell b, Direction in) const {
+  const Cell n = rules::neighbour(a, out);
+  const Cell m = rules::neighbour(b, in);
+  if (n == rules::kNoCell || m == rules::kNoCell || !canStep(*board_, copter_, a, n) || !canStep(*board_, copter_, m, b)) {
+    return kFar;
+  }
+  if (n == b) return in == rules::opposite(out) ? 1 : kFar;
+  // Avoiding stops, the way may not start or end on another one either.
+  auto isItem = [&](Cell c) {
+    const rules::Tile& t = board_->tile(c);
+    return t.groundCargo != Colour::None || t.dropPoint.forced();
+  };
+  if (avoidItems_ && (isItem(n) || isItem(m))) return kFar;
+  const int middle = between(n, m);
+  return middle >= kFar ? kFar : middle + 2;
+}
+
 Descent::Descent(const rules::Board& board, Cell start) : board_(&board) {
   for (int c = 1; c <= rules::kCellCount; ++c) {
     if (!on(static_cast<Cell>(c)) || enter_[c]) continue;
@@ -185,33 +202,45 @@ class StateMemo {
 // quick.
 class VehicleSearch {
  public:
-  VehicleSearch(const Distances& dist, const std::vector<Item>& items, Cell start, const Descent* descent, StateMemo& memo)
-      : dist_(dist), items_(items), start_(start), descent_(descent), memo_(memo) {}
+  VehicleSearch(const Distances& dist, const std::vector<Item>& items, Cell start, const Descent* descent, StateMemo& memo,
+                bool sides)
+      : dist_(dist), items_(items), start_(start), descent_(descent), memo_(memo), sides_(sides) {
+    if (sides_) legs_.assign(static_cast<std::size_t>(kStart + 1) * 5 * items_.size() * 4, -1);
+  }
 
   // With `rng`, the order is any of the cheapest ones, at random; else the first found.
   int solve(std::uint32_t mask, std::vector<Cell>* order, std::mt19937_64* rng = nullptr) {
     memo_.clear();
-    const int best = rest(mask, kStart, 0);
+    const int best = rest(mask, kStart, kAnySide, 0);
     if (order && best < Distances::kFar) {
       order->clear();
       std::uint32_t left = mask;
       int at = kStart;
+      int side = kAnySide;
       std::uint32_t stack = 0;
       while (left) {
-        const int want = rest(left, at, stack);
-        std::vector<std::pair<int, std::uint32_t>> cheapest;
-        for (std::size_t i = 0; i < items_.size(); ++i) {
-          std::uint32_t next = 0;
-          const int step = move(left, at, stack, static_cast<int>(i), &next);
-          if (step >= Distances::kFar || step + rest(left & ~(1U << i), static_cast<int>(i), next) != want) continue;
-          cheapest.push_back({static_cast<int>(i), next});
-          if (!rng) break;
+        const int want = rest(left, at, side, stack);
+        struct Choice {
+          int item;
+          int side;
+          std::uint32_t stack;
+        };
+        std::vector<Choice> cheapest;
+        for (std::size_t i = 0; i < items_.size() && (rng || cheapest.empty()); ++i) {
+          for (int in = firstSide(); in < endSide(); ++in) {
+            std::uint32_t next = 0;
+            const int step = move(left, at, side, stack, static_cast<int>(i), in, &next);
+            if (step >= Distances::kFar || step + rest(left & ~(1U << i), static_cast<int>(i), in, next) != want) continue;
+            cheapest.push_back({static_cast<int>(i), in, next});
+            if (!rng) break;
+          }
         }
-        const auto [i, next] = cheapest[rng ? std::uniform_int_distribution<std::size_t>(0, cheapest.size() - 1)(*rng) : 0];
-        order->push_back(items_[i].cell);
-        left &= ~(1U << i);
-        at = i;
-        stack = next;
+        const Choice c = cheapest[rng ? std::uniform_int_distribution<std::size_t>(0, cheapest.size() - 1)(*rng) : 0];
+        order->push_back(items_[c.item].cell);
+        left &= ~(1U << c.item);
+        at = c.item;
+        side = c.side;
+        stack = c.stack;
       }
     }
     return best;
@@ -219,6 +248,22 @@ class VehicleSearch {
 
  private:
   static constexpr int kStart = 31;
+  // The side a vehicle came into a stop by, as an index into kDirections; none at the start,
+  // and always none when sides are not kept.
+  static constexpr int kAnySide = 4;
+  int firstSide() const { return sides_ ? 0 : kAnySide; }
+  int endSide() const { return sides_ ? 4 : kAnySide + 1; }
+
+  // The cheapest way from `at`, come into by `side`, to item i, coming into it by `in`.
+  int leg(int at, int side, int i, int in) const {
+    int& known = legs_[((static_cast<std::size_t>(at) * 5 + side) * items_.size() + i) * 4 + in];
+    if (known >= 0) return known;
+    known = Distances::kFar;
+    for (int out = 0; out < 4; ++out) {
+      if (out != side) known = std::min(known, dist_.via(cellOf(at), rules::kDirections[out], items_[i].cell, rules::kDirections[in]));
+    }
+    return known;
+  }
 
   // The stack as 3-bit colours, bottom first, under a 2-bit height in the top bits.
   static int height(std::uint32_t stack) { return static_cast<int>(stack >> 12); }
@@ -228,8 +273,9 @@ class VehicleSearch {
 
   Cell cellOf(int at) const { return at == kStart ? start_ : items_[at].cell; }
 
-  // Cost of going from `at` to item i and handling it, and the stack after; kFar if not allowed.
-  int move(std::uint32_t left, int at, std::uint32_t stack, int i, std::uint32_t* next) const {
+  // Cost of going from `at` (come into by `side`) to item i, coming into it by `in`, and
+  // handling it, and the stack after; kFar if not allowed.
+  int move(std::uint32_t left, int at, int side, std::uint32_t stack, int i, int in, std::uint32_t* next) const {
     if (!(left & (1U << i))) return Distances::kFar;
     const Item& item = items_[i];
     const int h = height(stack);
@@ -242,22 +288,25 @@ class VehicleSearch {
               (static_cast<std::uint32_t>(h + 1) << 12);
     }
     if (descent_ && !descent_->allows(cellOf(at), item.cell)) return Distances::kFar;
-    return dist_.between(cellOf(at), item.cell);
+    return sides_ ? leg(at, side, i, in) : dist_.between(cellOf(at), item.cell);
   }
 
-  int rest(std::uint32_t left, int at, std::uint32_t stack) {
+  int rest(std::uint32_t left, int at, int side, std::uint32_t stack) {
     if (left == 0) return 0;
-    const std::uint64_t key = (static_cast<std::uint64_t>(left) << 24) | (static_cast<std::uint64_t>(at) << 16) | stack;
+    const std::uint64_t key = (static_cast<std::uint64_t>(left) << 27) | (static_cast<std::uint64_t>(at) << 19) |
+                              (static_cast<std::uint64_t>(side) << 16) | stack;
     bool found = false;
     if (const int* known = memo_.find(key, &found); found) return *known;
     int best = Distances::kFar;
     for (std::uint32_t todo = left; todo; todo &= todo - 1) {
       const int i = std::countr_zero(todo);
-      std::uint32_t next = 0;
-      const int step = move(left, at, stack, i, &next);
-      if (step >= Distances::kFar) continue;
-      const int r = rest(left & ~(1U << i), i, next);
-      if (r < Distances::kFar) best = std::min(best, step + r);
+      for (int in = firstSide(); in < endSide(); ++in) {
+        std::uint32_t next = 0;
+        const int step = move(left, at, side, stack, i, in, &next);
+        if (step >= Distances::kFar) continue;
+        const int r = rest(left & ~(1U << i), i, in, next);
+        if (r < Distances::kFar) best = std::min(best, step + r);
+      }
     }
     // Found again rather than kept: the searches below may have moved the table.
     *memo_.find(key, &found) = best;
@@ -269,12 +318,19 @@ class VehicleSearch {
   Cell start_;
   const Descent* descent_;
   StateMemo& memo_;
+  bool sides_;
+  mutable std::vector<int> legs_;  // leg() by (at, side, item, in); -1 not yet known
 };
 
 class Sharing {
  public:
-  Sharing(const rules::Board& board, std::vector<Item> items, bool avoidItems, std::mt19937_64* rng)
-      : board_(board), items_(std::move(items)), rng_(rng), truck_(board, false, avoidItems), copter_(board, true, avoidItems) {
+  Sharing(const rules::Board& board, std::vector<Item> items, bool avoidItems, std::mt19937_64* rng, bool sides)
+      : board_(board),
+        items_(std::move(items)),
+        rng_(rng),
+        sides_(sides),
+        truck_(board, false, avoidItems),
+        copter_(board, true, avoidItems) {
     const int n = board.vehicleCount();
     share_.assign(items_.size(), -1);
     perColour_.assign(static_cast<std::size_t>(n) * 8, 0);
@@ -286,9 +342,11 @@ class Sharing {
     if (best_ >= Distances::kFar) return bound;
     bound.feasible = true;
     bound.steps = best_;
+    bound.sides = sides_;
     bound.visits.resize(board_.vehicles.size());
+    bound.costs.assign(board_.vehicles.size(), 0);
     for (std::size_t v = 0; v < board_.vehicles.size(); ++v) {
-      if (bestShare_[v]) cost(static_cast<int>(v), bestShare_[v], &bound.visits[v]);
+      if (bestShare_[v]) bound.costs[v] = cost(static_cast<int>(v), bestShare_[v], &bound.visits[v]);
     }
     return bound;
   }
@@ -318,7 +376,7 @@ class Sharing {
     std::optional<Descent> descent;
     if (vehicle.isCopter()) descent.emplace(board_, vehicle.start);
     VehicleSearch search(vehicle.isCopter() ? copter_ : truck_, items_, vehicle.start, descent ? &*descent : nullptr,
-                         states());
+                         states(), sides_);
     const int c = search.solve(mask, order, order ? rng_ : nullptr);
     memo_[key] = c;
     return c;
@@ -368,6 +426,7 @@ class Sharing {
   const rules::Board& board_;
   std::vector<Item> items_;
   std::mt19937_64* rng_;
+  bool sides_;
   Distances truck_;
   Distances copter_;
   std::vector<int> share_;
@@ -381,7 +440,7 @@ class Sharing {
 
 namespace {
 
-Bound share(const rules::Board& board, bool avoidItems, std::mt19937_64* rng) {
+Bound share(const rules::Board& board, bool avoidItems, std::mt19937_64* rng, bool sides) {
   std::vector<Item> items;
   for (int c = 1; c <= rules::kCellCount; ++c) {
     const rules::Tile& t = board.tile(static_cast<Cell>(c));
@@ -392,12 +451,14 @@ Bound share(const rules::Board& board, bool avoidItems, std::mt19937_64* rng) {
     if (t.dropPoint.forced()) items.push_back({static_cast<Cell>(c), t.dropPoint.colour, true});
   }
   if (items.size() > 24) return {};  // beyond what a share mask holds
-  return Sharing(board, std::move(items), avoidItems, rng).run();
+  return Sharing(board, std::move(items), avoidItems, rng, sides).run();
 }
 
 }  // namespace
 
-Bound lowerBound(const rules::Board& board) { return share(board, false, nullptr); }
-Bound avoidingBound(const rules::Board& board, std::mt19937_64* rng) { return share(board, true, rng); }
+Bound lowerBound(const rules::Board& board, bool sides) { return share(board, false, nullptr, sides); }
+Bound avoidingBound(const rules::Board& board, std::mt19937_64* rng, bool sides) {
+  return share(board, true, rng, sides);
+}
 
 }  // namespace zembrio::levelgen

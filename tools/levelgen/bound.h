@@ -28,6 +28,9 @@ class Distances {
   Distances(const rules::Board& board, bool copter, bool avoidItems = false);
   // Steps from a to b, or kFar when b cannot be reached.
   int between(Cell a, Cell b) const;
+  // Steps from `a`, leaving it by side `out`, to `b`, entering it by side `in` (the side that
+  // faces the cell the way comes from); kFar when there is no such way.
+  int via(Cell a, rules::Direction out, Cell b, rules::Direction in) const;
   static constexpr int kFar = 1 << 20;
   static bool canStep(const rules::Board& board, bool copter, Cell from, Cell to);
 
@@ -71,12 +74,18 @@ struct Bound {
   int steps = 0;
   // Per vehicle of the board, in run order: the cells it must visit, in visiting order.
   std::vector<std::vector<Cell>> visits;
+  // With `sides` (see below), also per vehicle: the steps of its share.
+  bool sides = false;
+  std::vector<int> costs;
 };
 
-Bound lowerBound(const rules::Board& board);
+// With `sides`, a vehicle leaves every stop by another side than the one it came in by, as a
+// route must (it never drives a boundary twice): a bound as sound, and nearer the truth where
+// a stop stands in a corner. Without, every way is just the shortest between two stops.
+Bound lowerBound(const rules::Board& board, bool sides = false);
 // The same sum over ways that pass over no crate or drop point: at least the bound; equal to it
 // when no shortest way needs to cross another stop.
 // With `rng`, the visits come in any of the cheapest orders, at random.
-Bound avoidingBound(const rules::Board& board, std::mt19937_64* rng = nullptr);
+Bound avoidingBound(const rules::Board& board, std::mt19937_64* rng = nullptr, bool sides = false);
 
 }  // namespace zembrio::levelgen

@@ -84,13 +84,15 @@ std::string adoptSolution(Layout& layout, int par, std::mt19937_64& rng) {
   const rules::Board board = boardOf(design);
   // The plan comes from ways that pass over no other stop; it is optimal when it is as short
   // as the bound.
-  const Bound low = lowerBound(board);
-  const Bound bound = avoidingBound(board);
+  // The longest errands keep every stop's sides (see bound.h): their stops stand in corners.
+  const bool sides = par >= kThoroughPar;
+  const Bound low = lowerBound(board, sides);
+  const Bound bound = avoidingBound(board, nullptr, sides);
   if (!low.feasible || low.steps != par || !bound.feasible || bound.steps != par) return "the bound is not par";
   std::string why = "no routes at the bound";
   for (int tries = 0; tries < 8; ++tries) {
     // The hoverboard's cheapest orders are many; where one does not drive, another may.
-    const Bound order = design.hover && tries > 0 ? avoidingBound(board, &rng) : bound;
+    const Bound order = design.hover && tries > 0 ? avoidingBound(board, &rng, sides) : bound;
     auto routes = realize(board, order, rng);
     if (!routes) continue;
     int moving = 0;
@@ -128,6 +130,7 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
     std::mt19937_64 rng(seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(level) * 1000003ULL +
                         static_cast<std::uint64_t>(attempt));
     const Recipe recipe = recipeFor(level, par, static_cast<unsigned>(attempt));
+    const bool sides = par >= kThoroughPar;  // see adoptSolution
     Layout layout(level, recipe, rng);
     if (recipe.hover) layout.shapeIsland();
     if (!layout.placeTrucks()) {
@@ -145,7 +148,7 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
       const Layout::State before = layout.snapshot();
       if (layout.placeHoverErrand()) {
         finishVehicles(layout.design());
-        if (lowerBound(boardOf(layout.design())).feasible) {
+        if (lowerBound(boardOf(layout.design()), sides).feasible) {
           placed = true;
           break;
         }
@@ -159,7 +162,7 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
     if (!recipe.hover) layout.shapeIsland();
     finishVehicles(layout.design());
 
-    Bound bound = lowerBound(boardOf(layout.design()));
+    Bound bound = lowerBound(boardOf(layout.design()), sides);
     if (!bound.feasible && !recipe.hover) {
       last = "unsolvable layout";
       continue;
@@ -167,7 +170,7 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
     for (int i = 0; i < recipe.loops; ++i) {
       const Layout::State before = layout.snapshot();
       if (!layout.addLoop()) break;
-      const Bound after = lowerBound(boardOf(layout.design()));
+      const Bound after = lowerBound(boardOf(layout.design()), sides);
       if (!after.feasible || after.steps != bound.steps) layout.restore(before);
     }
     bool adopted = false;
@@ -182,9 +185,9 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
       };
       auto score = [&] {
         const rules::Board board = boardOf(layout.design());
-        Score s{lowerBound(board), 1000};
+        Score s{lowerBound(board, sides), 1000};
         if (!s.bound.feasible) return s;
-        const Bound driven = avoidingBound(board);
+        const Bound driven = avoidingBound(board, nullptr, sides);
         s.driven = driven.feasible ? driven.steps : 0;
         s.gap = driven.feasible ? std::abs(driven.steps - par) + (driven.steps - s.bound.steps) : 500 + std::abs(s.bound.steps - par);
         return s;

@@ -68,6 +68,7 @@ class Planner {
   bool planLegs(int v, bool copter, const Distances& dist, std::size_t k, Cell at, std::vector<Cell>& route) {
     const std::vector<Cell>& visits = bound_.visits[v];
     if (k == visits.size()) {
+      if (bound_.sides && static_cast<int>(route.size()) != bound_.costs[v]) return false;
       // Once stopped it stays: no vehicle planned before may come by later.
       for (std::size_t o = 0; o < routes_.size(); ++o) {
         if (static_cast<int>(o) == v || routes_[o].empty()) continue;
@@ -78,14 +79,20 @@ class Planner {
       return true;
     }
     const Cell target = visits[k];
+    // Where stops keep their sides, a leg may be longer than the shortest way between them
+    // (it leaves by another side than it came in by); the share's total is what must be met.
     const int want = dist.between(at, target);
+    const int most = bound_.sides ? bound_.costs[v] - static_cast<int>(route.size()) -
+                                        static_cast<int>(visits.size() - k - 1)
+                                  : want;
     std::vector<std::vector<Cell>> tried;
     // Trucks keep to the first way found: their roads leave no other.
     const int ways = copter ? 4 : 1;
     for (int attempt = 0; attempt < ways && budget_ > 0; ++attempt) {
       --budget_;
       std::vector<Cell> leg = shortestLeg(v, copter, at, target, static_cast<int>(route.size()));
-      if (static_cast<int>(leg.size()) != want) return false;
+      if (leg.empty() || static_cast<int>(leg.size()) > most) return false;
+      if (!bound_.sides && static_cast<int>(leg.size()) != want) return false;
       if (std::find(tried.begin(), tried.end(), leg) != tried.end()) continue;
       tried.push_back(leg);
       for (std::size_t i = 0; i < leg.size(); ++i) used_[rules::boundaryIndex(i == 0 ? at : leg[i - 1], leg[i])] = true;
