@@ -152,6 +152,63 @@ TEST(GeneratorBound, KeepingSidesStillMeetsTheParOfShippedHoverLevels) {
   EXPECT_GE(checked, 8);
 }
 
+// The least steps of a route through `stops` in this order that never leaves a stop by the
+// side it came in by: worked out afresh, leg by leg, for each side a stop may be entered by.
+int sidesKeptCost(const rules::Board& board, const rules::Vehicle& vehicle, const std::vector<rules::Cell>& stops) {
+  const Distances dist(board, vehicle.isCopter(), true);
+  constexpr int kAny = 4;
+  std::array<int, 5> cost{};
+  cost.fill(Distances::kFar);
+  cost[kAny] = 0;
+  rules::Cell at = vehicle.start;
+  for (rules::Cell stop : stops) {
+    std::array<int, 5> next{};
+    next.fill(Distances::kFar);
+    for (int came = 0; came < 5; ++came) {
+      if (cost[came] >= Distances::kFar) continue;
+      for (int out = 0; out < 4; ++out) {
+        if (out == came) continue;
+        for (int in = 0; in < 4; ++in) {
+          const int leg = dist.via(at, rules::kDirections[out], stop, rules::kDirections[in]);
+          next[in] = std::min(next[in], cost[came] + leg);
+        }
+      }
+    }
+    cost = next;
+    at = stop;
+  }
+  return *std::min_element(cost.begin(), cost.end());
+}
+
+TEST(GeneratorBound, EveryCheapestOrderKeepingSidesCostsTheBound) {
+  // The orders drawn at random among the cheapest are what the route planner is given: each
+  // must cost exactly the bound when its legs are counted again one by one.
+  const Shipped shipped = loadShipped(std::filesystem::path(ZEMBRIO_SOURCE_DIR) / "assets");
+  std::vector<rules::Board> boards{boardOf(cornerBoard())};
+  for (const ShippedLevel& l : shipped.levels) {
+    if (l.level >= 281 && (l.level % 40 == 0 || rules::levelPar(l.level) >= 84)) boards.push_back(l.board);
+  }
+  ASSERT_GE(boards.size(), 4U);
+  for (std::size_t b = 0; b < boards.size(); ++b) {
+    const rules::Board& board = boards[b];
+    const int bound = avoidingBound(board, nullptr, true).steps;
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      std::mt19937_64 rng(seed);
+      const Bound order = avoidingBound(board, &rng, true);
+      ASSERT_TRUE(order.feasible) << "board " << b;
+      EXPECT_EQ(order.steps, bound) << "board " << b;
+      int total = 0;
+      for (std::size_t v = 0; v < board.vehicles.size(); ++v) {
+        if (order.visits[v].empty()) continue;
+        const int cost = sidesKeptCost(board, board.vehicles[v], order.visits[v]);
+        EXPECT_EQ(cost, order.costs[v]) << "board " << b << " vehicle " << v << " seed " << seed;
+        total += cost;
+      }
+      EXPECT_EQ(total, bound) << "board " << b << " seed " << seed;
+    }
+  }
+}
+
 // Land cells of a design that hang together with the first one found, and all land cells.
 std::pair<int, int> landParts(const Design& d) {
   auto land = [&](rules::Cell c) { return c != rules::kNoCell && d.at(c).material != rules::Material::Grass2; };

@@ -200,38 +200,53 @@ class StateMemo {
 // The cheapest order in which one vehicle can pick up and deliver its share: a search over
 // (what is left, where it is, what it carries), remembered, so a share of a dozen stops stays
 // quick.
+//
+// Keeping sides multiplies the states by five and the moves by four, so that search is led by
+// the one without sides: its rest from any state is a floor under the rest with sides (a way
+// that keeps sides is still a way). The side-keeping search then only looks into moves whose
+// floor fits a budget, raising the budget from the floor at the start until a plan fits it.
 class VehicleSearch {
  public:
-  VehicleSearch(const Distances& dist, const std::vector<Item>& items, Cell start, const Descent* descent, StateMemo& memo,
-                bool sides)
-      : dist_(dist), items_(items), start_(start), descent_(descent), memo_(memo), sides_(sides) {
+  VehicleSearch(const Distances& dist, const std::vector<Item>& items, Cell start, const Descent* descent,
+                StateMemo& floors, StateMemo& bounded, bool sides)
+      : dist_(dist), items_(items), start_(start), descent_(descent), floors_(floors), bounded_(bounded), sides_(sides) {
     if (sides_) legs_.assign(static_cast<std::size_t>(kStart + 1) * 5 * items_.size() * 4, -1);
   }
 
   // With `rng`, the order is any of the cheapest ones, at random; else the first found.
   int solve(std::uint32_t mask, std::vector<Cell>* order, std::mt19937_64* rng = nullptr) {
-    memo_.clear();
-    const int best = rest(mask, kStart, kAnySide, 0);
+    floors_.clear();
+    if (sides_) bounded_.clear();
+    const int best = sides_ ? keepingSides(mask) : floor(mask, kStart, 0);
     if (order && best < Distances::kFar) {
       order->clear();
       std::uint32_t left = mask;
       int at = kStart;
       int side = kAnySide;
       std::uint32_t stack = 0;
+      int want = best;
       while (left) {
-        const int want = rest(left, at, side, stack);
         struct Choice {
           int item;
           int side;
           std::uint32_t stack;
+          int step;
         };
         std::vector<Choice> cheapest;
         for (std::size_t i = 0; i < items_.size() && (rng || cheapest.empty()); ++i) {
+          std::uint32_t next = 0;
+          const std::uint32_t after = left & ~(1U << i);
+          if (!allowed(left, at, stack, static_cast<int>(i), &next)) continue;
           for (int in = firstSide(); in < endSide(); ++in) {
-            std::uint32_t next = 0;
-            const int step = move(left, at, side, stack, static_cast<int>(i), in, &next);
-            if (step >= Distances::kFar || step + rest(left & ~(1U << i), static_cast<int>(i), in, next) != want) continue;
-            cheapest.push_back({static_cast<int>(i), in, next});
+            const int step = cost(at, side, static_cast<int>(i), in);
+            if (step >= Distances::kFar) continue;
+            const int need = want - step;
+            // `want` is the least any move can give, so a rest within `need` is exactly `need`.
+            const bool fits = sides_ ? need >= 0 && floor(after, static_cast<int>(i), next) <= need &&
+                                           within(after, static_cast<int>(i), in, next, need) <= need
+                                     : floor(after, static_cast<int>(i), next) == need;
+            if (!fits) continue;
+            cheapest.push_back({static_cast<int>(i), in, next, step});
             if (!rng) break;
           }
         }
@@ -241,6 +256,7 @@ class VehicleSearch {
         at = c.item;
         side = c.side;
         stack = c.stack;
+        want -= c.step;
       }
     }
     return best;
@@ -265,6 +281,10 @@ class VehicleSearch {
     return known;
   }
 
+  int cost(int at, int side, int i, int in) const {
+    return sides_ ? leg(at, side, i, in) : dist_.between(cellOf(at), items_[i].cell);
+  }
+
   // The stack as 3-bit colours, bottom first, under a 2-bit height in the top bits.
   static int height(std::uint32_t stack) { return static_cast<int>(stack >> 12); }
   static Colour top(std::uint32_t stack) {
@@ -273,51 +293,103 @@ class VehicleSearch {
 
   Cell cellOf(int at) const { return at == kStart ? start_ : items_[at].cell; }
 
-  // Cost of going from `at` (come into by `side`) to item i, coming into it by `in`, and
-  // handling it, and the stack after; kFar if not allowed.
-  int move(std::uint32_t left, int at, int side, std::uint32_t stack, int i, int in, std::uint32_t* next) const {
-    if (!(left & (1U << i))) return Distances::kFar;
+  // Whether item i may be handled next, from `at` with `stack`, and the stack after it.
+  bool allowed(std::uint32_t left, int at, std::uint32_t stack, int i, std::uint32_t* next) const {
+    if (!(left & (1U << i))) return false;
     const Item& item = items_[i];
     const int h = height(stack);
     if (item.house) {
-      if (h == 0 || top(stack) != item.colour) return Distances::kFar;
+      if (h == 0 || top(stack) != item.colour) return false;
       *next = (stack & ((1U << (3 * (h - 1))) - 1)) | (static_cast<std::uint32_t>(h - 1) << 12);
     } else {
-      if (h >= 3) return Distances::kFar;
+      if (h >= 3) return false;
       *next = (stack & 0xFFFU) | (static_cast<std::uint32_t>(static_cast<int>(item.colour)) << (3 * h)) |
               (static_cast<std::uint32_t>(h + 1) << 12);
     }
-    if (descent_ && !descent_->allows(cellOf(at), item.cell)) return Distances::kFar;
-    return sides_ ? leg(at, side, i, in) : dist_.between(cellOf(at), item.cell);
+    return !descent_ || descent_->allows(cellOf(at), item.cell);
   }
 
-  int rest(std::uint32_t left, int at, int side, std::uint32_t stack) {
+  static std::uint64_t key(std::uint32_t left, int at, int side, std::uint32_t stack) {
+    return (static_cast<std::uint64_t>(left) << 27) | (static_cast<std::uint64_t>(at) << 19) |
+           (static_cast<std::uint64_t>(side) << 16) | stack;
+  }
+
+  // The cheapest rest over the shortest ways, sides not kept.
+  int floor(std::uint32_t left, int at, std::uint32_t stack) {
     if (left == 0) return 0;
-    const std::uint64_t key = (static_cast<std::uint64_t>(left) << 27) | (static_cast<std::uint64_t>(at) << 19) |
-                              (static_cast<std::uint64_t>(side) << 16) | stack;
     bool found = false;
-    if (const int* known = memo_.find(key, &found); found) return *known;
+    if (const int* known = floors_.find(key(left, at, 0, stack), &found); found) return *known;
     int best = Distances::kFar;
     for (std::uint32_t todo = left; todo; todo &= todo - 1) {
       const int i = std::countr_zero(todo);
-      for (int in = firstSide(); in < endSide(); ++in) {
-        std::uint32_t next = 0;
-        const int step = move(left, at, side, stack, i, in, &next);
-        if (step >= Distances::kFar) continue;
-        const int r = rest(left & ~(1U << i), i, in, next);
-        if (r < Distances::kFar) best = std::min(best, step + r);
-      }
+      std::uint32_t next = 0;
+      if (!allowed(left, at, stack, i, &next)) continue;
+      const int step = dist_.between(cellOf(at), items_[i].cell);
+      if (step >= Distances::kFar) continue;
+      const int r = floor(left & ~(1U << i), i, next);
+      if (r < Distances::kFar) best = std::min(best, step + r);
     }
     // Found again rather than kept: the searches below may have moved the table.
-    *memo_.find(key, &found) = best;
+    *floors_.find(key(left, at, 0, stack), &found) = best;
     return best;
+  }
+
+  int keepingSides(std::uint32_t mask) {
+    for (int budget = floor(mask, kStart, 0); budget < Distances::kFar;) {
+      const int r = within(mask, kStart, kAnySide, 0, budget);
+      if (r <= budget) return r;
+      budget = r;
+    }
+    return Distances::kFar;
+  }
+
+  // The cheapest rest keeping sides, when it is at most `budget`; else a floor under it that
+  // is above `budget`. The table holds exact rests as they are and floors as their complement.
+  int within(std::uint32_t left, int at, int side, std::uint32_t stack, int budget) {
+    if (left == 0) return 0;
+    const std::uint64_t k = key(left, at, side, stack);
+    bool found = false;
+    if (const int* known = bounded_.find(k, &found); found) {
+      if (*known >= 0) return *known;
+      if (~*known > budget) return ~*known;
+    }
+    int best = Distances::kFar;
+    int above = Distances::kFar;
+    for (std::uint32_t todo = left; todo; todo &= todo - 1) {
+      const int i = std::countr_zero(todo);
+      std::uint32_t next = 0;
+      if (!allowed(left, at, stack, i, &next)) continue;
+      const std::uint32_t after = left & ~(1U << i);
+      const int low = floor(after, i, next);
+      if (low >= Distances::kFar) continue;
+      for (int in = 0; in < 4; ++in) {
+        const int step = leg(at, side, i, in);
+        if (step >= Distances::kFar) continue;
+        // Only a rest better than the best so far matters.
+        const int limit = std::min(budget, best - 1) - step;
+        if (low > limit) {
+          above = std::min(above, step + low);
+          continue;
+        }
+        const int r = within(after, i, in, next, limit);
+        if (r <= limit) {
+          best = step + r;
+        } else {
+          above = std::min(above, step + r);
+        }
+      }
+    }
+    const int result = best <= budget ? best : above;
+    *bounded_.find(k, &found) = result <= budget ? result : ~result;
+    return result;
   }
 
   const Distances& dist_;
   const std::vector<Item>& items_;
   Cell start_;
   const Descent* descent_;
-  StateMemo& memo_;
+  StateMemo& floors_;
+  StateMemo& bounded_;
   bool sides_;
   mutable std::vector<int> legs_;  // leg() by (at, side, item, in); -1 not yet known
 };
@@ -352,8 +424,12 @@ class Sharing {
   }
 
  private:
-  // One table for every search on this thread: it keeps its slots from bound to bound.
-  static StateMemo& states() {
+  // The tables for every search on this thread: they keep their slots from bound to bound.
+  static StateMemo& floors() {
+    thread_local StateMemo memo;
+    return memo;
+  }
+  static StateMemo& bounded() {
     thread_local StateMemo memo;
     return memo;
   }
@@ -376,7 +452,7 @@ class Sharing {
     std::optional<Descent> descent;
     if (vehicle.isCopter()) descent.emplace(board_, vehicle.start);
     VehicleSearch search(vehicle.isCopter() ? copter_ : truck_, items_, vehicle.start, descent ? &*descent : nullptr,
-                         states(), sides_);
+                         floors(), bounded(), sides_);
     const int c = search.solve(mask, order, order ? rng_ : nullptr);
     memo_[key] = c;
     return c;
