@@ -150,6 +150,9 @@ class StateMemo {
     used_ = 0;
   }
 
+  // Slots stay where they are until the table grows.
+  std::size_t capacity() const { return slots_.size(); }
+
   // The slot for `key`: its value when `found`, else a fresh one to fill.
   int* find(std::uint64_t key, bool* found) {
     if (slots_.empty() || (used_ + 1) * 2 > slots_.size()) grow();
@@ -211,6 +214,18 @@ class VehicleSearch {
                 StateMemo& floors, StateMemo& bounded, bool sides)
       : dist_(dist), items_(items), start_(start), descent_(descent), floors_(floors), bounded_(bounded), sides_(sides) {
     if (sides_) legs_.assign(static_cast<std::size_t>(kStart + 1) * 5 * items_.size() * 4, -1);
+    // Every search visits nearly every pair, so the shortest ways and the stops the descent
+    // allows are looked up once here.
+    const std::size_t n = items_.size();
+    hops_.assign((n + 1) * n, Distances::kFar);
+    open_.assign(n + 1, 0);
+    for (std::size_t a = 0; a <= n; ++a) {
+      const Cell from = a == n ? start_ : items_[a].cell;
+      for (std::size_t i = 0; i < n; ++i) {
+        hops_[a * n + i] = dist_.between(from, items_[i].cell);
+        if (!descent_ || descent_->allows(from, items_[i].cell)) open_[a] |= 1U << i;
+      }
+    }
   }
 
   // With `rng`, the order is any of the cheapest ones, at random; else the first found.
@@ -281,9 +296,10 @@ class VehicleSearch {
     return known;
   }
 
-  int cost(int at, int side, int i, int in) const {
-    return sides_ ? leg(at, side, i, in) : dist_.between(cellOf(at), items_[i].cell);
-  }
+  int cost(int at, int side, int i, int in) const { return sides_ ? leg(at, side, i, in) : hop(at, i); }
+
+  std::size_t row(int at) const { return at == kStart ? items_.size() : static_cast<std::size_t>(at); }
+  int hop(int at, int i) const { return hops_[row(at) * items_.size() + static_cast<std::size_t>(i)]; }
 
   // The stack as 3-bit colours, bottom first, under a 2-bit height in the top bits.
   static int height(std::uint32_t stack) { return static_cast<int>(stack >> 12); }
@@ -295,7 +311,7 @@ class VehicleSearch {
 
   // Whether item i may be handled next, from `at` with `stack`, and the stack after it.
   bool allowed(std::uint32_t left, int at, std::uint32_t stack, int i, std::uint32_t* next) const {
-    if (!(left & (1U << i))) return false;
+    if (!(left & open_[row(at)] & (1U << i))) return false;
     const Item& item = items_[i];
     const int h = height(stack);
     if (item.house) {
@@ -306,7 +322,7 @@ class VehicleSearch {
       *next = (stack & 0xFFFU) | (static_cast<std::uint32_t>(static_cast<int>(item.colour)) << (3 * h)) |
               (static_cast<std::uint32_t>(h + 1) << 12);
     }
-    return !descent_ || descent_->allows(cellOf(at), item.cell);
+    return true;
   }
 
   static std::uint64_t key(std::uint32_t left, int at, int side, std::uint32_t stack) {
@@ -318,19 +334,22 @@ class VehicleSearch {
   int floor(std::uint32_t left, int at, std::uint32_t stack) {
     if (left == 0) return 0;
     bool found = false;
-    if (const int* known = floors_.find(key(left, at, 0, stack), &found); found) return *known;
+    int* slot = floors_.find(key(left, at, 0, stack), &found);
+    if (found) return *slot;
+    const std::size_t capacity = floors_.capacity();
     int best = Distances::kFar;
-    for (std::uint32_t todo = left; todo; todo &= todo - 1) {
+    for (std::uint32_t todo = left & open_[row(at)]; todo; todo &= todo - 1) {
       const int i = std::countr_zero(todo);
       std::uint32_t next = 0;
       if (!allowed(left, at, stack, i, &next)) continue;
-      const int step = dist_.between(cellOf(at), items_[i].cell);
+      const int step = hop(at, i);
       if (step >= Distances::kFar) continue;
       const int r = floor(left & ~(1U << i), i, next);
       if (r < Distances::kFar) best = std::min(best, step + r);
     }
-    // Found again rather than kept: the searches below may have moved the table.
-    *floors_.find(key(left, at, 0, stack), &found) = best;
+    // The searches below may have grown the table and moved the slot.
+    if (floors_.capacity() != capacity) slot = floors_.find(key(left, at, 0, stack), &found);
+    *slot = best;
     return best;
   }
 
@@ -349,13 +368,15 @@ class VehicleSearch {
     if (left == 0) return 0;
     const std::uint64_t k = key(left, at, side, stack);
     bool found = false;
-    if (const int* known = bounded_.find(k, &found); found) {
-      if (*known >= 0) return *known;
-      if (~*known > budget) return ~*known;
+    int* slot = bounded_.find(k, &found);
+    if (found) {
+      if (*slot >= 0) return *slot;
+      if (~*slot > budget) return ~*slot;
     }
+    const std::size_t capacity = bounded_.capacity();
     int best = Distances::kFar;
     int above = Distances::kFar;
-    for (std::uint32_t todo = left; todo; todo &= todo - 1) {
+    for (std::uint32_t todo = left & open_[row(at)]; todo; todo &= todo - 1) {
       const int i = std::countr_zero(todo);
       std::uint32_t next = 0;
       if (!allowed(left, at, stack, i, &next)) continue;
@@ -380,7 +401,8 @@ class VehicleSearch {
       }
     }
     const int result = best <= budget ? best : above;
-    *bounded_.find(k, &found) = result <= budget ? result : ~result;
+    if (bounded_.capacity() != capacity) slot = bounded_.find(k, &found);
+    *slot = result <= budget ? result : ~result;
     return result;
   }
 
@@ -392,6 +414,8 @@ class VehicleSearch {
   StateMemo& bounded_;
   bool sides_;
   mutable std::vector<int> legs_;  // leg() by (at, side, item, in); -1 not yet known
+  std::vector<int> hops_;          // shortest ways by (at, item), the start last
+  std::vector<std::uint32_t> open_;  // by at, the items the descent allows next
 };
 
 class Sharing {

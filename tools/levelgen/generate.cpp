@@ -183,10 +183,18 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
         int gap;
         int driven = 0;
       };
-      auto score = [&] {
+      // The driven way is never shorter than the bound, so the gap is at least the bound's own
+      // distance from par. Asked only whether the gap is below `below`, the driven way is not
+      // sought when the bound alone says no: the answer is then kNotBelow.
+      constexpr int kNotBelow = 499;
+      auto score = [&](int below = 1000) {
         const rules::Board board = boardOf(layout.design());
         Score s{lowerBound(board, sides), 1000};
         if (!s.bound.feasible) return s;
+        if (below < kNotBelow && std::abs(s.bound.steps - par) >= below) {
+          s.gap = kNotBelow;
+          return s;
+        }
         const Bound driven = avoidingBound(board, nullptr, sides);
         s.driven = driven.feasible ? driven.steps : 0;
         s.gap = driven.feasible ? std::abs(driven.steps - par) + (driven.steps - s.bound.steps) : 500 + std::abs(s.bound.steps - par);
@@ -207,7 +215,7 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
           continue;
         }
         finishVehicles(layout.design());
-        const Score after = score();
+        const Score after = score(now.gap + 1);
         if (after.gap <= now.gap) {
           stale = after.gap < now.gap ? 0 : stale + 1;
           now = after;
@@ -224,7 +232,7 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
             const Layout::State before = layout.snapshot();
             layout.movePad(i, target);
             finishVehicles(layout.design());
-            const Score s = score();
+            const Score s = score(1);
             if (s.gap == 0) {
               now = s;
               if ((adopted = settle())) break;
@@ -244,7 +252,7 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
               const Layout::State before = layout.snapshot();
               layout.movePad(i, target);
               finishVehicles(layout.design());
-              const Score s = score();
+              const Score s = score(std::max(now.gap, 1));
               if (s.gap < now.gap) {
                 now = s;
                 adopted = settle();
