@@ -77,15 +77,14 @@ bool hasMarker(const rules::Board& board) {
   return false;
 }
 
-// Takes the bound's plan as the level's solution when the rules' own run wins with it.
-// Returns "" when adopted, else what went wrong.
-std::string adoptSolution(Layout& layout, int par, std::mt19937_64& rng) {
+// Takes the bound's plan as the level's solution when the rules' own run wins with it; `sides`
+// says which bound the level is measured by (see bound.h). Returns "" when adopted, else what
+// went wrong.
+std::string adoptSolution(Layout& layout, int par, bool sides, std::mt19937_64& rng) {
   Design& design = layout.design();
   const rules::Board board = boardOf(design);
   // The plan comes from ways that pass over no other stop; it is optimal when it is as short
   // as the bound.
-  // The longest errands keep every stop's sides (see bound.h): their stops stand in corners.
-  const bool sides = par >= kThoroughPar;
   const Bound low = lowerBound(board, sides);
   const Bound bound = avoidingBound(board, nullptr, sides);
   if (!low.feasible || low.steps != par || !bound.feasible || bound.steps != par) return "the bound is not par";
@@ -130,7 +129,8 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
     std::mt19937_64 rng(seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(level) * 1000003ULL +
                         static_cast<std::uint64_t>(attempt));
     const Recipe recipe = recipeFor(level, par, static_cast<unsigned>(attempt));
-    const bool sides = par >= kThoroughPar;  // see adoptSolution
+    // The longest errands keep every stop's sides in the bound: their stops stand in corners.
+    const bool sides = par >= kThoroughPar;
     Layout layout(level, recipe, rng);
     if (recipe.hover) layout.shapeIsland();
     if (!layout.placeTrucks()) {
@@ -204,7 +204,7 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
       std::string fault;
       auto settle = [&] {
         if (now.gap != 0) return false;
-        fault = adoptSolution(layout, par, rng);
+        fault = adoptSolution(layout, par, sides, rng);
         return fault.empty();
       };
       adopted = settle();
@@ -327,7 +327,7 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
         continue;
       }
     }
-    if (const std::string fault = adopted ? "" : adoptSolution(layout, par, rng); !fault.empty()) {
+    if (const std::string fault = adopted ? "" : adoptSolution(layout, par, sides, rng); !fault.empty()) {
       last = fault;
       continue;
     }
