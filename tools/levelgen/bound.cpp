@@ -200,6 +200,73 @@ class StateMemo {
   std::size_t used_ = 0;
 };
 
+// The rests without sides, one word a state: the state in the low 43 bits, the rest in the
+// next 12 (all ones for no way at all) and the generation in the top 9, so twice as many
+// fit in the cache as in a StateMemo.
+class FloorMemo {
+ public:
+  static constexpr int kNoWay = (1 << 12) - 1;
+
+  void clear() {
+    if (++generation_ == (1U << 9)) {
+      std::fill(slots_.begin(), slots_.end(), 0);
+      generation_ = 1;
+    }
+    used_ = 0;
+  }
+
+  std::size_t capacity() const { return slots_.size(); }
+
+  // The slot for `key`, found or taken; its rest when `found`.
+  std::uint64_t* find(std::uint64_t key, bool* found, int* rest) {
+    if (slots_.empty() || (used_ + 1) * 2 > slots_.size()) grow();
+    std::size_t i = index(key);
+    while ((slots_[i] >> 55) == generation_) {
+      if ((slots_[i] & kKeyMask) == key) {
+        *found = true;
+        *rest = static_cast<int>((slots_[i] >> 43) & kNoWay);
+        return &slots_[i];
+      }
+      i = (i + 1) & (slots_.size() - 1);
+    }
+    *found = false;
+    slots_[i] = (static_cast<std::uint64_t>(generation_) << 55) | key;
+    ++used_;
+    return &slots_[i];
+  }
+
+  void set(std::uint64_t* slot, int rest) const {
+    const std::uint64_t r = static_cast<std::uint64_t>(std::min(rest, kNoWay));
+    *slot = (*slot & ~(static_cast<std::uint64_t>(kNoWay) << 43)) | (r << 43);
+  }
+
+ private:
+  static constexpr std::uint64_t kKeyMask = (1ULL << 43) - 1;
+
+  std::size_t index(std::uint64_t key) const {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 20) & (slots_.size() - 1);
+  }
+
+  void grow() {
+    std::vector<std::uint64_t> old = std::move(slots_);
+    slots_.assign(std::max<std::size_t>(1U << 12, old.size() * 2), 0);
+    const std::uint64_t live = generation_;
+    generation_ = 1;
+    used_ = 0;
+    for (std::uint64_t slot : old) {
+      if ((slot >> 55) != live) continue;
+      bool found = false;
+      int rest = 0;
+      std::uint64_t* to = find(slot & kKeyMask, &found, &rest);
+      *to = (*to & (kKeyMask | (0x1FFULL << 55))) | (slot & (static_cast<std::uint64_t>(kNoWay) << 43));
+    }
+  }
+
+  std::vector<std::uint64_t> slots_;
+  std::uint64_t generation_ = 1;
+  std::size_t used_ = 0;
+};
+
 // The cheapest order in which one vehicle can pick up and deliver its share: a search over
 // (what is left, where it is, what it carries), remembered, so a share of a dozen stops stays
 // quick.
@@ -210,8 +277,11 @@ class StateMemo {
 // floor fits a budget, raising the budget from the floor at the start until a plan fits it.
 class VehicleSearch {
  public:
-  VehicleSearch(const Distances& dist, const std::vector<Item>& items, Cell start, const Descent* descent,
-                StateMemo& floors, StateMemo& bounded, bool sides)
+  // `floorDist` gives the ways of the floor: with sides, any ways no longer than `dist`'s (the
+  // plain ones serve both bounds, so the floors of one board are worked out once); without,
+  // `dist` itself.
+  VehicleSearch(const Distances& dist, const Distances& floorDist, const std::vector<Item>& items, Cell start,
+                const Descent* descent, FloorMemo& floors, StateMemo& bounded, bool sides)
       : dist_(dist), items_(items), start_(start), descent_(descent), floors_(floors), bounded_(bounded), sides_(sides) {
     if (sides_) legs_.assign(static_cast<std::size_t>(kStart + 1) * 5 * items_.size() * 4, -1);
     // Every search visits nearly every pair, so the shortest ways and the stops the descent
@@ -222,7 +292,7 @@ class VehicleSearch {
     for (std::size_t a = 0; a <= n; ++a) {
       const Cell from = a == n ? start_ : items_[a].cell;
       for (std::size_t i = 0; i < n; ++i) {
-        hops_[a * n + i] = dist_.between(from, items_[i].cell);
+        hops_[a * n + i] = floorDist.between(from, items_[i].cell);
         if (!descent_ || descent_->allows(from, items_[i].cell)) open_[a] |= 1U << i;
       }
     }
@@ -230,7 +300,16 @@ class VehicleSearch {
 
   // With `rng`, the order is any of the cheapest ones, at random; else the first found.
   int solve(std::uint32_t mask, std::vector<Cell>* order, std::mt19937_64* rng = nullptr) {
-    floors_.clear();
+    // The floors depend on nothing but the stops, the ways between them and the order the
+    // descent allows: where those are as last time, so are the floors.
+    thread_local std::vector<int> last;
+    std::vector<int> context(hops_.begin(), hops_.end());
+    for (std::uint32_t o : open_) context.push_back(static_cast<int>(o));
+    for (const Item& item : items_) context.push_back(static_cast<int>(item.colour) * 2 + item.house);
+    if (context != last) {
+      floors_.clear();
+      last = std::move(context);
+    }
     if (sides_) bounded_.clear();
     const int best = sides_ ? keepingSides(mask) : floor(mask, kStart, 0);
     if (order && best < Distances::kFar) {
@@ -334,8 +413,10 @@ class VehicleSearch {
   int floor(std::uint32_t left, int at, std::uint32_t stack) {
     if (left == 0) return 0;
     bool found = false;
-    int* slot = floors_.find(key(left, at, 0, stack), &found);
-    if (found) return *slot;
+    int known = 0;
+    const std::uint64_t k = (static_cast<std::uint64_t>(left) << 19) | (static_cast<std::uint64_t>(at) << 14) | stack;
+    std::uint64_t* slot = floors_.find(k, &found, &known);
+    if (found) return known == FloorMemo::kNoWay ? Distances::kFar : known;
     const std::size_t capacity = floors_.capacity();
     int best = Distances::kFar;
     for (std::uint32_t todo = left & open_[row(at)]; todo; todo &= todo - 1) {
@@ -348,8 +429,8 @@ class VehicleSearch {
       if (r < Distances::kFar) best = std::min(best, step + r);
     }
     // The searches below may have grown the table and moved the slot.
-    if (floors_.capacity() != capacity) slot = floors_.find(key(left, at, 0, stack), &found);
-    *slot = best;
+    if (floors_.capacity() != capacity) slot = floors_.find(k, &found, &known);
+    floors_.set(slot, best);
     return best;
   }
 
@@ -410,7 +491,7 @@ class VehicleSearch {
   const std::vector<Item>& items_;
   Cell start_;
   const Descent* descent_;
-  StateMemo& floors_;
+  FloorMemo& floors_;
   StateMemo& bounded_;
   bool sides_;
   mutable std::vector<int> legs_;  // leg() by (at, side, item, in); -1 not yet known
@@ -426,7 +507,9 @@ class Sharing {
         rng_(rng),
         sides_(sides),
         truck_(board, false, avoidItems),
-        copter_(board, true, avoidItems) {
+        copter_(board, true, avoidItems),
+        plainTruck_(board, false),
+        plainCopter_(board, true) {
     const int n = board.vehicleCount();
     share_.assign(items_.size(), -1);
     perColour_.assign(static_cast<std::size_t>(n) * 8, 0);
@@ -449,8 +532,8 @@ class Sharing {
 
  private:
   // The tables for every search on this thread: they keep their slots from bound to bound.
-  static StateMemo& floors() {
-    thread_local StateMemo memo;
+  static FloorMemo& floors() {
+    thread_local FloorMemo memo;
     return memo;
   }
   static StateMemo& bounded() {
@@ -475,7 +558,9 @@ class Sharing {
     const rules::Vehicle& vehicle = board_.vehicles[v];
     std::optional<Descent> descent;
     if (vehicle.isCopter()) descent.emplace(board_, vehicle.start);
-    VehicleSearch search(vehicle.isCopter() ? copter_ : truck_, items_, vehicle.start, descent ? &*descent : nullptr,
+    const Distances& ways = vehicle.isCopter() ? copter_ : truck_;
+    const Distances& plain = vehicle.isCopter() ? plainCopter_ : plainTruck_;
+    VehicleSearch search(ways, sides_ ? plain : ways, items_, vehicle.start, descent ? &*descent : nullptr,
                          floors(), bounded(), sides_);
     const int c = search.solve(mask, order, order ? rng_ : nullptr);
     memo_[key] = c;
@@ -529,6 +614,8 @@ class Sharing {
   bool sides_;
   Distances truck_;
   Distances copter_;
+  Distances plainTruck_;
+  Distances plainCopter_;
   std::vector<int> share_;
   std::vector<int> perColour_;
   std::map<std::pair<int, std::uint32_t>, int> memo_;
