@@ -92,6 +92,33 @@ TEST(GeneratorBound, AFootbridgeThatIsTheOnlyWayAcrossIsCrossedOnce) {
   EXPECT_EQ(two.visits[0], (std::vector<rules::Cell>{91, 30}));
 }
 
+TEST(GeneratorBound, TheFarSideOfANarrowIsGoneIntoOnce) {
+  // Two footbridges are the only ways over the river, so it is crossed twice at most. The red
+  // crate lies across the river and its house back on this side; the blue crate lies on this
+  // side and its house across. Fetching red first and taking blue over later would cross four
+  // times: blue must go over first, and red come back in the same trip.
+  Design d = riverBoard({2, 10});
+  auto pad = [&](rules::Cell c) {
+    d.at(c).material = rules::Material::Road;
+    d.at(c).sides = rules::kSideLeft | rules::kSideRight;
+  };
+  pad(13);
+  d.at(13).crate = rules::Colour::Blue;
+  pad(86);
+  d.at(75).material = rules::Material::House;
+  d.at(75).house = rules::Colour::Blue;
+  const rules::Board board = boardOf(d);
+  const auto far = farSidesOfNarrows(board, 14);
+  EXPECT_TRUE(std::any_of(far.begin(), far.end(), [](const auto& side) { return side.test(91) && side.test(86) && !side.test(30); }));
+  const Bound sides = lowerBound(board, true);
+  const Bound narrows = avoidingBound(board, nullptr, true, true);
+  ASSERT_TRUE(sides.feasible && narrows.feasible);
+  EXPECT_EQ(sides.steps, 30);
+  EXPECT_EQ(lowerBound(board, true, true).steps, 34);
+  EXPECT_EQ(narrows.steps, 34);
+  EXPECT_EQ(narrows.visits[0], (std::vector<rules::Cell>{13, 86, 91, 30}));
+}
+
 // A hover board of two short rows of grass: the hoverboard's start pad in row 6, a crate on a
 // pad in the corner to its left, and the red house's drop point just right of the start.
 Design cornerBoard() {
@@ -139,7 +166,7 @@ TEST(GeneratorBound, KeepingSidesNoWayLeavesAStopByTheSideItCameIn) {
 
 TEST(GeneratorBound, KeepingSidesStillMeetsTheParOfShippedHoverLevels) {
   // The shipped hover levels' pars are proven with the plain bound, so a sound bound that keeps
-  // sides can be no higher; it must not be lower than the plain one either.
+  // sides (or narrows too) can be no higher; it must not be lower than the plain one either.
   const Shipped shipped = loadShipped(std::filesystem::path(ZEMBRIO_SOURCE_DIR) / "assets");
   int checked = 0;
   for (const ShippedLevel& l : shipped.levels) {
@@ -148,6 +175,7 @@ TEST(GeneratorBound, KeepingSidesStillMeetsTheParOfShippedHoverLevels) {
     const Bound sides = lowerBound(l.board, true);
     ASSERT_TRUE(sides.feasible) << "level " << l.level;
     EXPECT_EQ(sides.steps, rules::levelPar(l.level)) << "level " << l.level;
+    EXPECT_EQ(lowerBound(l.board, true, true).steps, rules::levelPar(l.level)) << "level " << l.level << ", narrows kept";
   }
   EXPECT_GE(checked, 8);
 }

@@ -129,6 +129,88 @@ void Descent::order(int p, int parent) {
 
 namespace {
 
+// The hoverboard's ground as a graph: cells, and the boundaries it may cross between them.
+struct Ground {
+  explicit Ground(const rules::Board& board) {
+    for (int c = 1; c <= rules::kCellCount; ++c) {
+      for (Direction d : {Direction::Right, Direction::Down}) {
+        const Cell n = rules::neighbour(static_cast<Cell>(c), d);
+        if (n == rules::kNoCell || !Distances::canStep(board, true, static_cast<Cell>(c), n)) continue;
+        const int e = static_cast<int>(ends.size());
+        ends.push_back({static_cast<Cell>(c), n});
+        links[c].push_back({n, e});
+        links[n].push_back({static_cast<Cell>(c), e});
+      }
+    }
+  }
+
+  // The boundaries that alone link two parts, leaving out `without`.
+  std::vector<bool> bridges(int without) const {
+    std::vector<bool> bridge(ends.size(), false);
+    std::array<int, rules::kCellCount + 1> enter{};
+    std::array<int, rules::kCellCount + 1> low{};
+    int clock = 0;
+    auto visit = [&](auto&& self, Cell c, int via) -> void {
+      enter[c] = low[c] = ++clock;
+      for (const auto& [n, e] : links[c]) {
+        if (e == via || e == without) continue;
+        if (enter[n]) {
+          low[c] = std::min(low[c], enter[n]);
+          continue;
+        }
+        self(self, n, e);
+        low[c] = std::min(low[c], low[n]);
+        if (low[n] > enter[c]) bridge[e] = true;
+      }
+    };
+    for (int c = 1; c <= rules::kCellCount; ++c) {
+      if (!enter[c] && !links[c].empty()) visit(visit, static_cast<Cell>(c), -1);
+    }
+    return bridge;
+  }
+
+  // The cells reached from `from` without crossing `a` or `b`.
+  std::bitset<rules::kCellCount + 1> reach(Cell from, int a, int b) const {
+    std::bitset<rules::kCellCount + 1> seen;
+    std::deque<Cell> queue{from};
+    seen.set(from);
+    while (!queue.empty()) {
+      const Cell c = queue.front();
+      queue.pop_front();
+      for (const auto& [n, e] : links[c]) {
+        if (e == a || e == b || seen.test(n)) continue;
+        seen.set(n);
+        queue.push_back(n);
+      }
+    }
+    return seen;
+  }
+
+  std::vector<std::pair<Cell, Cell>> ends;
+  std::array<std::vector<std::pair<Cell, int>>, rules::kCellCount + 1> links;
+};
+
+}  // namespace
+
+std::vector<std::bitset<rules::kCellCount + 1>> farSidesOfNarrows(const rules::Board& board, Cell start) {
+  const Ground ground(board);
+  const std::vector<bool> alone = ground.bridges(-1);
+  const std::bitset<rules::kCellCount + 1> all = ground.reach(start, -1, -1);
+  std::vector<std::bitset<rules::kCellCount + 1>> far;
+  for (int a = 0; a < static_cast<int>(ground.ends.size()); ++a) {
+    if (alone[a]) continue;
+    const std::vector<bool> then = ground.bridges(a);
+    for (int b = a + 1; b < static_cast<int>(ground.ends.size()); ++b) {
+      if (!then[b] || alone[b]) continue;
+      const std::bitset<rules::kCellCount + 1> side = all & ~ground.reach(start, a, b);
+      if (side.any() && std::find(far.begin(), far.end(), side) == far.end()) far.push_back(side);
+    }
+  }
+  return far;
+}
+
+namespace {
+
 struct Item {
   Cell cell;
   Colour colour;
@@ -281,8 +363,17 @@ class VehicleSearch {
   // plain ones serve both bounds, so the floors of one board are worked out once); without,
   // `dist` itself.
   VehicleSearch(const Distances& dist, const Distances& floorDist, const std::vector<Item>& items, Cell start,
-                const Descent* descent, FloorMemo& floors, StateMemo& bounded, bool sides)
+                const Descent* descent, const std::vector<std::bitset<rules::kCellCount + 1>>* narrows, FloorMemo& floors,
+                StateMemo& bounded, bool sides)
       : dist_(dist), items_(items), start_(start), descent_(descent), floors_(floors), bounded_(bounded), sides_(sides) {
+    // Each narrow's far side as the stops in it; one stop alone is no order at all.
+    if (narrows) {
+      for (const auto& side : *narrows) {
+        std::uint32_t stops = 0;
+        for (std::size_t i = 0; i < items_.size(); ++i) stops |= side.test(items_[i].cell) ? 1U << i : 0U;
+        if (std::popcount(stops) >= 2 && std::find(far_.begin(), far_.end(), stops) == far_.end()) far_.push_back(stops);
+      }
+    }
     if (sides_) legs_.assign(static_cast<std::size_t>(kStart + 1) * 5 * items_.size() * 4, -1);
     // Every search visits nearly every pair, so the shortest ways and the stops the descent
     // allows are looked up once here.
@@ -306,6 +397,11 @@ class VehicleSearch {
     std::vector<int> context(hops_.begin(), hops_.end());
     for (std::uint32_t o : open_) context.push_back(static_cast<int>(o));
     for (const Item& item : items_) context.push_back(static_cast<int>(item.colour) * 2 + item.house);
+    context.push_back(-1);
+    for (std::uint32_t f : far_) context.push_back(static_cast<int>(f));
+    // What is done, and so which far sides have been seen, depends on the share.
+    if (!far_.empty()) context.push_back(static_cast<int>(mask));
+    mask_ = mask;
     if (context != last) {
       floors_.clear();
       last = std::move(context);
@@ -391,6 +487,10 @@ class VehicleSearch {
   // Whether item i may be handled next, from `at` with `stack`, and the stack after it.
   bool allowed(std::uint32_t left, int at, std::uint32_t stack, int i, std::uint32_t* next) const {
     if (!(left & open_[row(at)] & (1U << i))) return false;
+    // Into a narrow's far side again, having been there before: its two boundaries are used.
+    for (std::uint32_t f : far_) {
+      if ((f >> i & 1U) && (at == kStart || !(f >> at & 1U)) && (mask_ & ~left & f)) return false;
+    }
     const Item& item = items_[i];
     const int h = height(stack);
     if (item.house) {
@@ -496,16 +596,20 @@ class VehicleSearch {
   bool sides_;
   mutable std::vector<int> legs_;  // leg() by (at, side, item, in); -1 not yet known
   std::vector<int> hops_;          // shortest ways by (at, item), the start last
+  std::vector<std::uint32_t> far_;   // the stops on the far side of each narrow
+  std::uint32_t mask_ = 0;           // the share being searched
   std::vector<std::uint32_t> open_;  // by at, the items the descent allows next
 };
 
 class Sharing {
  public:
-  Sharing(const rules::Board& board, std::vector<Item> items, bool avoidItems, std::mt19937_64* rng, bool sides)
+  Sharing(const rules::Board& board, std::vector<Item> items, bool avoidItems, std::mt19937_64* rng, bool sides,
+          bool narrows)
       : board_(board),
         items_(std::move(items)),
         rng_(rng),
         sides_(sides),
+        narrows_(sides && narrows),
         truck_(board, false, avoidItems),
         copter_(board, true, avoidItems),
         plainTruck_(board, false),
@@ -558,9 +662,11 @@ class Sharing {
     const rules::Vehicle& vehicle = board_.vehicles[v];
     std::optional<Descent> descent;
     if (vehicle.isCopter()) descent.emplace(board_, vehicle.start);
+    std::vector<std::bitset<rules::kCellCount + 1>> narrows;
+    if (vehicle.isCopter() && narrows_) narrows = farSidesOfNarrows(board_, vehicle.start);
     const Distances& ways = vehicle.isCopter() ? copter_ : truck_;
     const Distances& plain = vehicle.isCopter() ? plainCopter_ : plainTruck_;
-    VehicleSearch search(ways, sides_ ? plain : ways, items_, vehicle.start, descent ? &*descent : nullptr,
+    VehicleSearch search(ways, sides_ ? plain : ways, items_, vehicle.start, descent ? &*descent : nullptr, &narrows,
                          floors(), bounded(), sides_);
     const int c = search.solve(mask, order, order ? rng_ : nullptr);
     memo_[key] = c;
@@ -612,6 +718,7 @@ class Sharing {
   std::vector<Item> items_;
   std::mt19937_64* rng_;
   bool sides_;
+  bool narrows_;
   Distances truck_;
   Distances copter_;
   Distances plainTruck_;
@@ -627,7 +734,7 @@ class Sharing {
 
 namespace {
 
-Bound share(const rules::Board& board, bool avoidItems, std::mt19937_64* rng, bool sides) {
+Bound share(const rules::Board& board, bool avoidItems, std::mt19937_64* rng, bool sides, bool narrows) {
   std::vector<Item> items;
   for (int c = 1; c <= rules::kCellCount; ++c) {
     const rules::Tile& t = board.tile(static_cast<Cell>(c));
@@ -638,14 +745,16 @@ Bound share(const rules::Board& board, bool avoidItems, std::mt19937_64* rng, bo
     if (t.dropPoint.forced()) items.push_back({static_cast<Cell>(c), t.dropPoint.colour, true});
   }
   if (items.size() > 24) return {};  // beyond what a share mask holds
-  return Sharing(board, std::move(items), avoidItems, rng, sides).run();
+  return Sharing(board, std::move(items), avoidItems, rng, sides, narrows).run();
 }
 
 }  // namespace
 
-Bound lowerBound(const rules::Board& board, bool sides) { return share(board, false, nullptr, sides); }
-Bound avoidingBound(const rules::Board& board, std::mt19937_64* rng, bool sides) {
-  return share(board, true, rng, sides);
+Bound lowerBound(const rules::Board& board, bool sides, bool narrows) {
+  return share(board, false, nullptr, sides, narrows);
+}
+Bound avoidingBound(const rules::Board& board, std::mt19937_64* rng, bool sides, bool narrows) {
+  return share(board, true, rng, sides, narrows);
 }
 
 }  // namespace zembrio::levelgen

@@ -10,6 +10,7 @@
 // vehicles are no obstacle, so the bound stays sound.
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -69,6 +70,11 @@ class Descent {
   std::array<int, rules::kCellCount + 2> out_{};
 };
 
+// Two boundaries that are together the only links between the part of the hoverboard's ground
+// around its start and the rest: a route crosses them twice at most, so once it has been into
+// the far part and left it, it never comes back. The far parts of all such pairs, as cells.
+std::vector<std::bitset<rules::kCellCount + 1>> farSidesOfNarrows(const rules::Board& board, Cell start);
+
 struct Bound {
   bool feasible = false;
   int steps = 0;
@@ -82,10 +88,13 @@ struct Bound {
 // With `sides`, a vehicle leaves every stop by another side than the one it came in by, as a
 // route must (it never drives a boundary twice): a bound as sound, and nearer the truth where
 // a stop stands in a corner. Without, every way is just the shortest between two stops.
-Bound lowerBound(const rules::Board& board, bool sides = false);
+// With `narrows` as well, the hoverboard never goes into the far side of a narrow (see
+// farSidesOfNarrows) a second time: sounder still, and slower.
+Bound lowerBound(const rules::Board& board, bool sides = false, bool narrows = false);
 // The same sum over ways that pass over no crate or drop point: at least the bound; equal to it
 // when no shortest way needs to cross another stop.
 // With `rng`, the visits come in any of the cheapest orders, at random.
-Bound avoidingBound(const rules::Board& board, std::mt19937_64* rng = nullptr, bool sides = false);
+Bound avoidingBound(const rules::Board& board, std::mt19937_64* rng = nullptr, bool sides = false,
+                    bool narrows = false);
 
 }  // namespace zembrio::levelgen

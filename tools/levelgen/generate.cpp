@@ -66,6 +66,10 @@ namespace {
 // Where the pad search goes on walking downhill (see below).
 constexpr int kThoroughPar = 84;
 constexpr int kThoroughAttempt = 120;
+// From this attempt on, the longest pars' bound also keeps to the narrows: the boundaries a route
+// may cross so few times that their far side is gone into once (see bound.h). Attempts before
+// it keep the bound they were run with, so the levels they made stay as they are.
+constexpr int kNarrowsAttempt = 2000;
 // How many inlets the sea may cut into a longest level's island, and how deep.
 constexpr int kInletRounds = 12;
 constexpr int kInletDepth = 6;
@@ -78,20 +82,20 @@ bool hasMarker(const rules::Board& board) {
 }
 
 // Takes the bound's plan as the level's solution when the rules' own run wins with it; `sides`
-// says which bound the level is measured by (see bound.h). Returns "" when adopted, else what
+// and `narrows` say which bound the level is measured by (see bound.h). Returns "" when adopted, else what
 // went wrong.
-std::string adoptSolution(Layout& layout, int par, bool sides, std::mt19937_64& rng) {
+std::string adoptSolution(Layout& layout, int par, bool sides, bool narrows, std::mt19937_64& rng) {
   Design& design = layout.design();
   const rules::Board board = boardOf(design);
   // The plan comes from ways that pass over no other stop; it is optimal when it is as short
   // as the bound.
-  const Bound low = lowerBound(board, sides);
-  const Bound bound = avoidingBound(board, nullptr, sides);
+  const Bound low = lowerBound(board, sides, narrows);
+  const Bound bound = avoidingBound(board, nullptr, sides, narrows);
   if (!low.feasible || low.steps != par || !bound.feasible || bound.steps != par) return "the bound is not par";
   std::string why = "no routes at the bound";
   for (int tries = 0; tries < 8; ++tries) {
     // The hoverboard's cheapest orders are many; where one does not drive, another may.
-    const Bound order = design.hover && tries > 0 ? avoidingBound(board, &rng, sides) : bound;
+    const Bound order = design.hover && tries > 0 ? avoidingBound(board, &rng, sides, narrows) : bound;
     auto routes = realize(board, order, rng);
     if (!routes) continue;
     int moving = 0;
@@ -131,6 +135,7 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
     const Recipe recipe = recipeFor(level, par, static_cast<unsigned>(attempt));
     // The longest errands keep every stop's sides in the bound: their stops stand in corners.
     const bool sides = par >= kThoroughPar;
+    const bool narrows = sides && attempt >= kNarrowsAttempt;
     Layout layout(level, recipe, rng);
     if (recipe.hover) layout.shapeIsland();
     if (!layout.placeTrucks()) {
@@ -148,7 +153,7 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
       const Layout::State before = layout.snapshot();
       if (layout.placeHoverErrand()) {
         finishVehicles(layout.design());
-        if (lowerBound(boardOf(layout.design()), sides).feasible) {
+        if (lowerBound(boardOf(layout.design()), sides, narrows).feasible) {
           placed = true;
           break;
         }
@@ -162,7 +167,7 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
     if (!recipe.hover) layout.shapeIsland();
     finishVehicles(layout.design());
 
-    Bound bound = lowerBound(boardOf(layout.design()), sides);
+    Bound bound = lowerBound(boardOf(layout.design()), sides, narrows);
     if (!bound.feasible && !recipe.hover) {
       last = "unsolvable layout";
       continue;
@@ -170,7 +175,7 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
     for (int i = 0; i < recipe.loops; ++i) {
       const Layout::State before = layout.snapshot();
       if (!layout.addLoop()) break;
-      const Bound after = lowerBound(boardOf(layout.design()), sides);
+      const Bound after = lowerBound(boardOf(layout.design()), sides, narrows);
       if (!after.feasible || after.steps != bound.steps) layout.restore(before);
     }
     bool adopted = false;
@@ -189,13 +194,13 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
       constexpr int kNotBelow = 499;
       auto score = [&](int below = 1000) {
         const rules::Board board = boardOf(layout.design());
-        Score s{lowerBound(board, sides), 1000};
+        Score s{lowerBound(board, sides, narrows), 1000};
         if (!s.bound.feasible) return s;
         if (below < kNotBelow && std::abs(s.bound.steps - par) >= below) {
           s.gap = kNotBelow;
           return s;
         }
-        const Bound driven = avoidingBound(board, nullptr, sides);
+        const Bound driven = avoidingBound(board, nullptr, sides, narrows);
         s.driven = driven.feasible ? driven.steps : 0;
         s.gap = driven.feasible ? std::abs(driven.steps - par) + (driven.steps - s.bound.steps) : 500 + std::abs(s.bound.steps - par);
         return s;
@@ -204,7 +209,7 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
       std::string fault;
       auto settle = [&] {
         if (now.gap != 0) return false;
-        fault = adoptSolution(layout, par, sides, rng);
+        fault = adoptSolution(layout, par, sides, narrows, rng);
         return fault.empty();
       };
       adopted = settle();
@@ -327,7 +332,7 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
         continue;
       }
     }
-    if (const std::string fault = adopted ? "" : adoptSolution(layout, par, sides, rng); !fault.empty()) {
+    if (const std::string fault = adopted ? "" : adoptSolution(layout, par, sides, narrows, rng); !fault.empty()) {
       last = fault;
       continue;
     }
