@@ -66,10 +66,6 @@ namespace {
 // Where the pad search goes on walking downhill (see below).
 constexpr int kThoroughPar = 84;
 constexpr int kThoroughAttempt = 120;
-// From this attempt on, the longest pars' bound also keeps to the narrows: the boundaries a route
-// may cross so few times that their far side is gone into once (see bound.h). Attempts before
-// it keep the bound they were run with, so the levels they made stay as they are.
-constexpr int kNarrowsAttempt = 2000;
 // How many inlets the sea may cut into a longest level's island, and how deep.
 constexpr int kInletRounds = 12;
 constexpr int kInletDepth = 6;
@@ -135,7 +131,7 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
     const Recipe recipe = recipeFor(level, par, static_cast<unsigned>(attempt));
     // The longest errands keep every stop's sides in the bound: their stops stand in corners.
     const bool sides = par >= kThoroughPar;
-    const bool narrows = sides && attempt >= kNarrowsAttempt;
+    const bool narrows = sides && par >= kRoomiestPar;
     Layout layout(level, recipe, rng);
     if (recipe.hover) layout.shapeIsland();
     if (!layout.placeTrucks()) {

@@ -100,8 +100,11 @@ Recipe recipeFor(int level, int par, unsigned variant) {
       r.parked = roll(0, 1);
     }
     r.rivers = hoverShare >= 25 && family == 0 && !longest ? 1 : 0;
-    const int crates = std::clamp((hoverShare + 9) / 10, 1, 7);
-    for (int i = 0; i < crates; ++i) r.hoverCrates.push_back(colours[i % 2]);
+    // The roomiest errands also take four colours: with two, any house of a crate's colour will
+    // do and the hoverboard's way comes out short of par.
+    const bool roomiest = par >= kRoomiestPar;
+    const int crates = std::clamp((hoverShare + 9) / 10, 1, roomiest ? 8 : 7);
+    for (int i = 0; i < crates; ++i) r.hoverCrates.push_back(colours[i % (roomiest ? 4 : 2)]);
     return r;
   }
 

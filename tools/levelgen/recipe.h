@@ -37,6 +37,11 @@ struct Recipe {
   std::vector<rules::Colour> hoverCrates;  // in pick-up order; the bound decides the rest
 };
 
+// Hover pars from here on are longer than seven crates' errands come out on the island: the
+// hoverboard gets an eighth crate and house and four colours, and its bound keeps to the
+// narrows (see bound.h).
+constexpr int kRoomiestPar = 90;
+
 Recipe recipeFor(int level, int par, unsigned variant);
 
 }  // namespace zembrio::levelgen
