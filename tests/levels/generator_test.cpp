@@ -237,6 +237,20 @@ TEST(GeneratorBound, EveryCheapestOrderKeepingSidesCostsTheBound) {
   }
 }
 
+TEST(GeneratorBound, EveryShippedParIsProvenByTheBound) {
+  // Each level was kept only when its bound met par, so the bound still proves that no winning
+  // plan is shorter than the hint. The strictest bound is sound for every level.
+  const Shipped shipped = loadShipped(std::filesystem::path(ZEMBRIO_SOURCE_DIR) / "assets");
+  ASSERT_EQ(shipped.levels.size(), static_cast<std::size_t>(rules::kLevelCount));
+  for (const ShippedLevel& l : shipped.levels) {
+    const int par = rules::levelPar(l.level);
+    Bound bound = lowerBound(l.board);
+    if (bound.steps < par) bound = lowerBound(l.board, true, par >= kRoomiestPar);
+    EXPECT_TRUE(bound.feasible) << "level " << l.level;
+    EXPECT_EQ(bound.steps, par) << "level " << l.level;
+  }
+}
+
 // Land cells of a design that hang together with the first one found, and all land cells.
 std::pair<int, int> landParts(const Design& d) {
   auto land = [&](rules::Cell c) { return c != rules::kNoCell && d.at(c).material != rules::Material::Grass2; };

@@ -171,7 +171,9 @@ std::string summaryPage(const std::vector<LevelFacts>& levels) {
          "its levels are shipped, vehicles per level, crates, bridges and buttons in all, levels with the\n"
          "hoverboard and with player drop points, the range of par, hints that win at exactly par, and "
          "levels\n"
-         "whose par the solver proved optimal within its budget.\n";
+         "whose par the solver proved optimal within its budget. Every par is also proven by the\n"
+         "generator's lower bound on all winning plans (the level tests check it); the solver's count is\n"
+         "a second, independent proof within a time limit.\n";
   struct Totals {
     int present = 0, minVehicles = 0, maxVehicles = 0, crates = 0, bridges = 0, buttons = 0, hover = 0,
         drops = 0, minPar = 0, maxPar = 0, atPar = 0, proven = 0, solved = 0;
