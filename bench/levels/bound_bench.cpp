@@ -41,7 +41,8 @@ BENCHMARK(keepingSidesBothBounds)->Unit(benchmark::kMillisecond);
 void plainBound(benchmark::State& state) {
   const auto& boards = longestBoards();
   std::size_t next = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(zembrio::levelgen::lowerBound(boards[next++ % boards.size()]).steps);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(zembrio::levelgen::lowerBound(boards[next++ % boards.size()]).steps);
 }
 BENCHMARK(plainBound)->Unit(benchmark::kMillisecond);
 

@@ -109,7 +109,8 @@ TEST(GeneratorBound, TheFarSideOfANarrowIsGoneIntoOnce) {
   d.at(75).house = rules::Colour::Blue;
   const rules::Board board = boardOf(d);
   const auto far = farSidesOfNarrows(board, 14);
-  EXPECT_TRUE(std::any_of(far.begin(), far.end(), [](const auto& side) { return side.test(91) && side.test(86) && !side.test(30); }));
+  EXPECT_TRUE(std::any_of(far.begin(), far.end(),
+                          [](const auto& side) { return side.test(91) && side.test(86) && !side.test(30); }));
   const Bound sides = lowerBound(board, true);
   const Bound narrows = avoidingBound(board, nullptr, true, true);
   ASSERT_TRUE(sides.feasible && narrows.feasible);
@@ -175,7 +176,8 @@ TEST(GeneratorBound, KeepingSidesStillMeetsTheParOfShippedHoverLevels) {
     const Bound sides = lowerBound(l.board, true);
     ASSERT_TRUE(sides.feasible) << "level " << l.level;
     EXPECT_EQ(sides.steps, rules::levelPar(l.level)) << "level " << l.level;
-    EXPECT_EQ(lowerBound(l.board, true, true).steps, rules::levelPar(l.level)) << "level " << l.level << ", narrows kept";
+    EXPECT_EQ(lowerBound(l.board, true, true).steps, rules::levelPar(l.level))
+        << "level " << l.level << ", narrows kept";
   }
   EXPECT_GE(checked, 8);
 }

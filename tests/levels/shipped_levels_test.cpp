@@ -21,7 +21,8 @@ TEST(ShippedLevels, FilesReadAndBoardsBuild) {
   for (const std::string& fault : shipped().faults) ADD_FAILURE() << fault;
   // Every level of the game is shipped, each once.
   std::set<int> levels;
-  for (const ShippedLevel& l : shipped().levels) EXPECT_TRUE(levels.insert(l.level).second) << "level " << l.level << " twice";
+  for (const ShippedLevel& l : shipped().levels)
+    EXPECT_TRUE(levels.insert(l.level).second) << "level " << l.level << " twice";
   for (int level = 1; level <= rules::kLevelCount; ++level) {
     EXPECT_TRUE(levels.count(level)) << "level " << level << " is not shipped";
   }

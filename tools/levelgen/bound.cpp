@@ -363,15 +363,22 @@ class VehicleSearch {
   // plain ones serve both bounds, so the floors of one board are worked out once); without,
   // `dist` itself.
   VehicleSearch(const Distances& dist, const Distances& floorDist, const std::vector<Item>& items, Cell start,
-                const Descent* descent, const std::vector<std::bitset<rules::kCellCount + 1>>* narrows, FloorMemo& floors,
-                StateMemo& bounded, bool sides)
-      : dist_(dist), items_(items), start_(start), descent_(descent), floors_(floors), bounded_(bounded), sides_(sides) {
+                const Descent* descent, const std::vector<std::bitset<rules::kCellCount + 1>>* narrows,
+                FloorMemo& floors, StateMemo& bounded, bool sides)
+      : dist_(dist),
+        items_(items),
+        start_(start),
+        descent_(descent),
+        floors_(floors),
+        bounded_(bounded),
+        sides_(sides) {
     // Each narrow's far side as the stops in it; one stop alone is no order at all.
     if (narrows) {
       for (const auto& side : *narrows) {
         std::uint32_t stops = 0;
         for (std::size_t i = 0; i < items_.size(); ++i) stops |= side.test(items_[i].cell) ? 1U << i : 0U;
-        if (std::popcount(stops) >= 2 && std::find(far_.begin(), far_.end(), stops) == far_.end()) far_.push_back(stops);
+        if (std::popcount(stops) >= 2 && std::find(far_.begin(), far_.end(), stops) == far_.end())
+          far_.push_back(stops);
       }
     }
     if (sides_) legs_.assign(static_cast<std::size_t>(kStart + 1) * 5 * items_.size() * 4, -1);

@@ -89,7 +89,7 @@ struct Bound {
 // route must (it never drives a boundary twice): a bound as sound, and nearer the truth where
 // a stop stands in a corner. Without, every way is just the shortest between two stops.
 // With `narrows` as well, the hoverboard never goes into the far side of a narrow (see
-// farSidesOfNarrows) a second time: sounder still, and slower.
+// farSidesOfNarrows) a second time: as sound, tighter still, and slower.
 Bound lowerBound(const rules::Board& board, bool sides = false, bool narrows = false);
 // The same sum over ways that pass over no crate or drop point: at least the bound; equal to it
 // when no shortest way needs to cross another stop.

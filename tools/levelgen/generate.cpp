@@ -78,8 +78,8 @@ bool hasMarker(const rules::Board& board) {
 }
 
 // Takes the bound's plan as the level's solution when the rules' own run wins with it; `sides`
-// and `narrows` say which bound the level is measured by (see bound.h). Returns "" when adopted, else what
-// went wrong.
+// and `narrows` say which bound the level is measured by (see bound.h). Returns "" when
+// adopted, else what went wrong.
 std::string adoptSolution(Layout& layout, int par, bool sides, bool narrows, std::mt19937_64& rng) {
   Design& design = layout.design();
   const rules::Board board = boardOf(design);
