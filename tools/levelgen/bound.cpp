@@ -64,78 +64,18 @@ int Distances::via(Cell a, Direction out, Cell b, Direction in) const {
   return middle >= kFar ? kFar : middle + 2;
 }
 
-Descent::Descent(const rules::Board& board, Cell start) : board_(&board) {
-  for (int c = 1; c <= rules::kCellCount; ++c) {
-    if (!on(static_cast<Cell>(c)) || enter_[c]) continue;
-    findCuts(static_cast<Cell>(c), rules::kNoCell);
-  }
-  int parts = 0;
-  for (int c = 1; c <= rules::kCellCount; ++c) {
-    if (!on(static_cast<Cell>(c)) || part_[c]) continue;
-    ++parts;
-    std::deque<Cell> queue{static_cast<Cell>(c)};
-    part_[c] = parts;
-    while (!queue.empty()) {
-      const Cell a = queue.front();
-      queue.pop_front();
-      for (Direction d : rules::kDirections) {
-        const Cell b = rules::neighbour(a, d);
-        if (b == rules::kNoCell || part_[b] || !link(a, b) || cut_[rules::boundaryIndex(a, b)]) continue;
-        part_[b] = parts;
-        queue.push_back(b);
-      }
-    }
-  }
-  if (part_[start]) order(part_[start], 0);
-}
-
-bool Descent::allows(Cell from, Cell to) const {
-  const int a = part_[from];
-  const int b = part_[to];
-  if (!a || !b) return true;
-  return in_[a] <= in_[b] && out_[b] <= out_[a];
-}
-
-bool Descent::on(Cell c) const { return board_->tile(c).isRoad || board_->tile(c).isGrass; }
-bool Descent::link(Cell a, Cell b) const { return Distances::canStep(*board_, true, a, b); }
-
-int Descent::findCuts(Cell c, Cell parent) {
-  enter_[c] = low_[c] = ++clock_;
-  for (Direction d : rules::kDirections) {
-    const Cell n = rules::neighbour(c, d);
-    if (n == rules::kNoCell || n == parent || !link(c, n)) continue;
-    if (enter_[n]) {
-      low_[c] = std::min(low_[c], enter_[n]);
-      continue;
-    }
-    low_[c] = std::min(low_[c], findCuts(n, c));
-    if (low_[n] > enter_[c]) cut_[rules::boundaryIndex(c, n)] = true;
-  }
-  return low_[c];
-}
-
-void Descent::order(int p, int parent) {
-  in_[p] = ++clock_;
-  for (int c = 1; c <= rules::kCellCount; ++c) {
-    if (part_[c] != p) continue;
-    for (Direction d : rules::kDirections) {
-      const Cell n = rules::neighbour(static_cast<Cell>(c), d);
-      if (n == rules::kNoCell || !link(static_cast<Cell>(c), n) || !cut_[rules::boundaryIndex(static_cast<Cell>(c), n)]) continue;
-      if (part_[n] != parent && part_[n] != p && !in_[part_[n]]) order(part_[n], p);
-    }
-  }
-  out_[p] = ++clock_;
-}
-
 namespace {
 
 // The hoverboard's ground as a graph: cells, and the boundaries it may cross between them.
 struct Ground {
+  // Between two cells of ground a step is allowed both ways or neither.
   explicit Ground(const rules::Board& board) {
+    auto on = [&](int c) { return board.tile(static_cast<Cell>(c)).isRoad || board.tile(static_cast<Cell>(c)).isGrass; };
     for (int c = 1; c <= rules::kCellCount; ++c) {
+      if (!on(c)) continue;
       for (Direction d : {Direction::Right, Direction::Down}) {
         const Cell n = rules::neighbour(static_cast<Cell>(c), d);
-        if (n == rules::kNoCell || !Distances::canStep(board, true, static_cast<Cell>(c), n)) continue;
+        if (n == rules::kNoCell || !on(n) || !Distances::canStep(board, true, static_cast<Cell>(c), n)) continue;
         const int e = static_cast<int>(ends.size());
         ends.push_back({static_cast<Cell>(c), n});
         links[c].push_back({n, e});
@@ -191,6 +131,55 @@ struct Ground {
 };
 
 }  // namespace
+
+Descent::Descent(const rules::Board& board, Cell start) : board_(&board) {
+  const Ground ground(board);
+  const std::vector<bool> bridge = ground.bridges(-1);
+  for (std::size_t e = 0; e < bridge.size(); ++e) {
+    if (bridge[e]) cut_[rules::boundaryIndex(ground.ends[e].first, ground.ends[e].second)] = true;
+  }
+  int parts = 0;
+  for (int c = 1; c <= rules::kCellCount; ++c) {
+    if (!on(static_cast<Cell>(c)) || part_[c]) continue;
+    ++parts;
+    std::deque<Cell> queue{static_cast<Cell>(c)};
+    part_[c] = parts;
+    while (!queue.empty()) {
+      const Cell a = queue.front();
+      queue.pop_front();
+      for (Direction d : rules::kDirections) {
+        const Cell b = rules::neighbour(a, d);
+        if (b == rules::kNoCell || part_[b] || !link(a, b) || cut_[rules::boundaryIndex(a, b)]) continue;
+        part_[b] = parts;
+        queue.push_back(b);
+      }
+    }
+  }
+  if (part_[start]) order(part_[start], 0);
+}
+
+bool Descent::allows(Cell from, Cell to) const {
+  const int a = part_[from];
+  const int b = part_[to];
+  if (!a || !b) return true;
+  return in_[a] <= in_[b] && out_[b] <= out_[a];
+}
+
+bool Descent::on(Cell c) const { return board_->tile(c).isRoad || board_->tile(c).isGrass; }
+bool Descent::link(Cell a, Cell b) const { return Distances::canStep(*board_, true, a, b); }
+
+void Descent::order(int p, int parent) {
+  in_[p] = ++clock_;
+  for (int c = 1; c <= rules::kCellCount; ++c) {
+    if (part_[c] != p) continue;
+    for (Direction d : rules::kDirections) {
+      const Cell n = rules::neighbour(static_cast<Cell>(c), d);
+      if (n == rules::kNoCell || !link(static_cast<Cell>(c), n) || !cut_[rules::boundaryIndex(static_cast<Cell>(c), n)]) continue;
+      if (part_[n] != parent && part_[n] != p && !in_[part_[n]]) order(part_[n], p);
+    }
+  }
+  out_[p] = ++clock_;
+}
 
 std::vector<std::bitset<rules::kCellCount + 1>> farSidesOfNarrows(const rules::Board& board, Cell start) {
   const Ground ground(board);
@@ -289,7 +278,11 @@ class FloorMemo {
  public:
   static constexpr int kNoWay = (1 << 12) - 1;
 
-  void clear() {
+  // The rests depend on nothing but what `context` lists: the table is emptied only when that
+  // differs from the last search's.
+  void keepFor(std::vector<int> context) {
+    if (context == context_) return;
+    context_ = std::move(context);
     if (++generation_ == (1U << 9)) {
       std::fill(slots_.begin(), slots_.end(), 0);
       generation_ = 1;
@@ -347,6 +340,7 @@ class FloorMemo {
   std::vector<std::uint64_t> slots_;
   std::uint64_t generation_ = 1;
   std::size_t used_ = 0;
+  std::vector<int> context_;
 };
 
 // The cheapest order in which one vehicle can pick up and deliver its share: a search over
@@ -398,9 +392,8 @@ class VehicleSearch {
 
   // With `rng`, the order is any of the cheapest ones, at random; else the first found.
   int solve(std::uint32_t mask, std::vector<Cell>* order, std::mt19937_64* rng = nullptr) {
-    // The floors depend on nothing but the stops, the ways between them and the order the
-    // descent allows: where those are as last time, so are the floors.
-    thread_local std::vector<int> last;
+    // The floors depend on the stops, the ways between them, the order the descent allows and
+    // the narrows: where those are as last time, so are the floors.
     std::vector<int> context(hops_.begin(), hops_.end());
     for (std::uint32_t o : open_) context.push_back(static_cast<int>(o));
     for (const Item& item : items_) context.push_back(static_cast<int>(item.colour) * 2 + item.house);
@@ -408,11 +401,8 @@ class VehicleSearch {
     for (std::uint32_t f : far_) context.push_back(static_cast<int>(f));
     // What is done, and so which far sides have been seen, depends on the share.
     if (!far_.empty()) context.push_back(static_cast<int>(mask));
+    floors_.keepFor(std::move(context));
     mask_ = mask;
-    if (context != last) {
-      floors_.clear();
-      last = std::move(context);
-    }
     if (sides_) bounded_.clear();
     const int best = sides_ ? keepingSides(mask) : floor(mask, kStart, 0);
     if (order && best < Distances::kFar) {

@@ -51,19 +51,14 @@ class Descent {
   Descent(const rules::Board& board, Cell start);
   // Whether a hoverboard at `from` may still go on to `to`.
   bool allows(Cell from, Cell to) const;
-  // Parts nearer the start come first along any one way down the tree.
-  int depth(Cell c) const { return in_[part_[c]]; }
 
  private:
   bool on(Cell c) const;
   bool link(Cell a, Cell b) const;
-  int findCuts(Cell c, Cell parent);
   void order(int p, int parent);
 
   const rules::Board* board_;
   int clock_ = 0;
-  std::array<int, rules::kCellCount + 1> enter_{};
-  std::array<int, rules::kCellCount + 1> low_{};
   std::array<int, rules::kCellCount + 1> part_{};
   std::array<bool, 2 * rules::kGridWidth * (rules::kGridWidth - 1)> cut_{};
   std::array<int, rules::kCellCount + 2> in_{};

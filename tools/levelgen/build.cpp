@@ -308,10 +308,7 @@ bool Layout::addRiver(bool vertical) {
   const std::array<Direction, 2> sideways = vertical ? std::array{Direction::Left, Direction::Right}
                                                      : std::array{Direction::Up, Direction::Down};
   // A river runs from sea to sea: its ends touch the board's edge or the shore.
-  auto atSea = [&](Cell c, Direction d) {
-    const Cell n = rules::neighbour(c, d);
-    return n == kNoCell || design_.at(n).material == Material::Grass2;
-  };
+  auto atSea = [&](Cell c, Direction d) { return isSea(rules::neighbour(c, d)); };
   auto canFlowInto = [&](Cell n, Direction d) {
     if (free(n)) return true;
     const DesignCell& cell = design_.at(n);
