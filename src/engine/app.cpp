@@ -62,6 +62,7 @@ App::~App() {
   // Pending callbacks may own screens that unsubscribe from the stage as they go, and scene
   // objects may hold sounds and timers: drop both, in that order, while everything else stands.
   if (scheduler_) scheduler_->cancelAll();
+  scriptCommands_ = {};
   stage_.reset();
 }
 

@@ -27,6 +27,7 @@
 #include "engine/clock.h"
 #include "engine/device_config.h"
 #include "engine/files.h"
+#include "engine/headless/script.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/scheduler.h"
@@ -100,6 +101,8 @@ class App {
   Audio& audio() { return *audio_; }
   const Files& files() const { return *files_; }
   UrlOpener& urlOpener() { return *urlOpener_; }
+  // The game's own verbs for headless scripts; register them while booting.
+  headless::ScriptCommands& scriptCommands() { return scriptCommands_; }
 
   // Input in content coordinates, as the event loop and the headless driver give it.
   bool touch(TouchPhase phase, int id, float x, float y);
@@ -159,6 +162,7 @@ class App {
   std::unique_ptr<SDL_Renderer, RendererDeleter> sdlRenderer_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Stage> stage_;
+  headless::ScriptCommands scriptCommands_;  // handlers may own screens: they go before the stage
 
   std::vector<std::function<void()>> betweenFrames_;
   std::map<int, ContentPoint> touchesDown_;

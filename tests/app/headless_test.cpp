@@ -359,5 +359,40 @@ TEST(Headless, ScriptFailuresNameTheLine) {
   EXPECT_EQ(driver.now(), 10) << "nothing of a script with a bad line runs";
 }
 
+// The game registers its verbs while booting, before any script is read.
+TEST(Headless, VerbsTheGameRegistersAtBootRunInScripts) {
+  std::vector<std::vector<std::string>> calls;
+  bool screenChanged = false;
+  HeadlessDriver driver(options("ipad", Store::Google, [&](App& app) {
+    app.scriptCommands().add("level", [&](const std::vector<std::string>& args, std::string& error) {
+      if (args.size() != 1) {
+        error = "level needs one number";
+        return false;
+      }
+      calls.push_back(args);
+      app.betweenFrames([&screenChanged] { screenChanged = true; });
+      return true;
+    });
+  }));
+  ASSERT_EQ(driver.startError(), "");
+  TemporaryFolder temp;
+  fs::path script = temp.path() / "run.txt";
+  std::ofstream(script) << "wait 10\nlevel 7\n";
+  std::string error;
+  EXPECT_TRUE(driver.runFile(script, error)) << error;
+  EXPECT_EQ(calls, std::vector<std::vector<std::string>>{{"7"}});
+  EXPECT_TRUE(screenChanged) << "work the verb queued runs before the next line";
+  EXPECT_EQ(driver.now(), 10) << "a verb of the game's takes no time";
+
+  std::ofstream(script) << "wait 10\n\nlevel\n";
+  EXPECT_FALSE(driver.runFile(script, error));
+  EXPECT_NE(error.find("run.txt: line 3: level needs one number"), std::string::npos) << error;
+  std::ofstream(script) << "dump x\n";
+  EXPECT_FALSE(driver.runFile(script, error));
+  EXPECT_NE(error.find("line 1: unknown command \"dump\""), std::string::npos) << error;
+  EXPECT_TRUE(driver.addCommand("dump", [](const std::vector<std::string>&, std::string&) { return true; }));
+  EXPECT_TRUE(driver.runFile(script, error)) << error;
+}
+
 }  // namespace
 }  // namespace zembrio::engine::headless

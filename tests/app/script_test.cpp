@@ -56,5 +56,36 @@ TEST(Script, ABadLineIsAnErrorNamingItsNumber) {
   }
 }
 
+TEST(Script, TheGamesVerbsParseWithTheirWordsAndOthersStayUnknown) {
+  ScriptCommands game;
+  auto ok = [](const std::vector<std::string>&, std::string&) { return true; };
+  ASSERT_TRUE(game.add("level", ok));
+  ASSERT_TRUE(game.add("dump", ok));
+  Script script = parseScript("level 12\ndump out/state.json  # after it\nwait 5\n", &game);
+  ASSERT_TRUE(script.ok()) << script.error;
+  ASSERT_EQ(script.steps.size(), 3u);
+  const auto& level = std::get<GameCommand>(script.steps[0].command);
+  EXPECT_EQ(level.verb, "level");
+  EXPECT_EQ(level.args, std::vector<std::string>{"12"});
+  EXPECT_EQ(std::get<GameCommand>(script.steps[1].command).args, std::vector<std::string>{"out/state.json"});
+  EXPECT_EQ(script.steps[1].line, 2);
+
+  Script unknown = parseScript("wait 5\nlevle 3\n", &game);
+  EXPECT_EQ(unknown.error, "line 2: unknown command \"levle\" (known: tap drag key wait shot dump level)");
+  EXPECT_TRUE(unknown.steps.empty());
+  EXPECT_FALSE(parseScript("level 3", nullptr).ok()) << "without the game's verbs, only the built-in ones";
+}
+
+TEST(Script, AGameVerbMayNotTakeABuiltInOrTakenNameOrABrokenOne) {
+  ScriptCommands game;
+  auto ok = [](const std::vector<std::string>&, std::string&) { return true; };
+  EXPECT_TRUE(game.add("level", ok));
+  for (const char* verb : {"level", "tap", "shot", "", "two words", "a#b"}) {
+    EXPECT_FALSE(game.add(verb, ok)) << verb;
+  }
+  EXPECT_FALSE(game.add("dump", nullptr));
+  EXPECT_EQ(game.verbs(), std::vector<std::string>{"level"});
+}
+
 }  // namespace
 }  // namespace zembrio::engine::headless

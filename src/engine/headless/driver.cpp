@@ -109,6 +109,10 @@ bool HeadlessDriver::shot(const std::string& file, std::string& error) {
   return app_->screenshot(file, error);
 }
 
+bool HeadlessDriver::addCommand(const std::string& verb, ScriptHandler handler) {
+  return app_->scriptCommands().add(verb, std::move(handler));
+}
+
 bool HeadlessDriver::run(const Script& script, std::string& error) {
   if (!script.ok()) {
     error = script.error;
@@ -132,6 +136,17 @@ bool HeadlessDriver::run(const Script& script, std::string& error) {
             key(c.name);
           } else if constexpr (std::is_same_v<C, Wait>) {
             wait(c.milliseconds);
+          } else if constexpr (std::is_same_v<C, GameCommand>) {
+            const ScriptHandler* handler = app_->scriptCommands().find(c.verb);
+            if (!handler) {
+              why = "unknown command \"" + c.verb + "\"";
+              return false;
+            }
+            if (!(*handler)(c.args, why)) {
+              if (why.empty()) why = c.verb + " failed";
+              return false;
+            }
+            app_->runBetweenFrames();
           } else {
             return shot(c.file, why);
           }
@@ -154,7 +169,7 @@ bool HeadlessDriver::runFile(const std::filesystem::path& file, std::string& err
   }
   std::ostringstream text;
   text << in.rdbuf();
-  Script script = parseScript(text.str());
+  Script script = parseScript(text.str(), &app_->scriptCommands());
   if (!script.ok()) {
     error = file.string() + ": " + script.error;
     return false;

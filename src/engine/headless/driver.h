@@ -10,6 +10,7 @@
 //   driver.wait(1000);                    // 60 frames on the virtual clock
 //   driver.find("levelTitle");
 //   driver.shot("out.png");
+//   driver.addCommand("level", openLevel);  // a verb of the game's, for scripts
 //
 // Time moves only through wait() and the one frame each input step takes, so a run is
 // the same every time.
@@ -60,6 +61,11 @@ class HeadlessDriver {
   // One frame.
   void step();
   bool shot(const std::string& file, std::string& error);
+
+  // A script verb of the game's; the same as app().scriptCommands().add(), which the boot
+  // code uses. False when the verb is built in or taken. After the handler runs, the work it
+  // queued between frames runs too, without time passing.
+  bool addCommand(const std::string& verb, ScriptHandler handler);
 
   Handle<Node> find(const std::string& objectName) const;
   Millis now() const;

@@ -38,8 +38,18 @@ std::optional<std::vector<ScriptPoint>> points(const std::vector<std::string_vie
   return out;
 }
 
+std::string knownVerbs(const ScriptCommands* extra) {
+  std::string out;
+  for (const std::string& verb : builtInVerbs()) out += (out.empty() ? "" : " ") + verb;
+  if (extra) {
+    for (const std::string& verb : extra->verbs()) out += " " + verb;
+  }
+  return out;
+}
+
 // The command of one line, or the reason it is not one.
-std::variant<ScriptCommand, std::string> parseLine(std::string_view verb, const std::vector<std::string_view>& args) {
+std::variant<ScriptCommand, std::string> parseLine(std::string_view verb, const std::vector<std::string_view>& args,
+                                                   const ScriptCommands* extra) {
   auto single = [&]() -> std::optional<std::string> {
     if (args.size() != 1) return std::nullopt;
     return std::string(args[0]);
@@ -72,12 +82,37 @@ std::variant<ScriptCommand, std::string> parseLine(std::string_view verb, const 
     if (auto file = single()) return Shot{*file};
     return std::string("shot needs one file name");
   }
-  return "unknown command \"" + std::string(verb) + "\"";
+  if (extra && extra->find(verb)) return GameCommand{std::string(verb), {args.begin(), args.end()}};
+  return "unknown command \"" + std::string(verb) + "\" (known: " + knownVerbs(extra) + ")";
 }
 
 }  // namespace
 
-Script parseScript(std::string_view text) {
+const std::vector<std::string>& builtInVerbs() {
+  static const std::vector<std::string> verbs{"tap", "drag", "key", "wait", "shot"};
+  return verbs;
+}
+
+bool ScriptCommands::add(const std::string& verb, ScriptHandler handler) {
+  if (verb.empty() || !handler || verb.find_first_of(" \t\r\n#") != std::string::npos) return false;
+  for (const std::string& builtIn : builtInVerbs()) {
+    if (verb == builtIn) return false;
+  }
+  return handlers_.emplace(verb, std::move(handler)).second;
+}
+
+const ScriptHandler* ScriptCommands::find(std::string_view verb) const {
+  auto it = handlers_.find(verb);
+  return it == handlers_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> ScriptCommands::verbs() const {
+  std::vector<std::string> out;
+  for (const auto& [verb, handler] : handlers_) out.push_back(verb);
+  return out;
+}
+
+Script parseScript(std::string_view text, const ScriptCommands* extra) {
   Script script;
   int lineNumber = 0;
   while (!text.empty()) {
@@ -89,7 +124,7 @@ Script parseScript(std::string_view text) {
     std::vector<std::string_view> parts = words(line);
     if (parts.empty()) continue;
     std::vector<std::string_view> args(parts.begin() + 1, parts.end());
-    auto parsed = parseLine(parts[0], args);
+    auto parsed = parseLine(parts[0], args, extra);
     if (auto* why = std::get_if<std::string>(&parsed)) {
       script.steps.clear();
       script.error = "line " + std::to_string(lineNumber) + ": " + *why;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -9,7 +11,8 @@ namespace zembrio::engine::headless {
 
 // Commands of a headless script, one per line, coordinates in content units:
 //   tap X Y | tap NAME | drag X1 Y1 X2 Y2 ... | key NAME | wait MS | shot FILE
-// Blank lines and everything after '#' are ignored.
+// Blank lines and everything after '#' are ignored. The game may add verbs of its own
+// (ScriptCommands); their words reach the game's handler as they stand.
 struct ScriptPoint {
   float x = 0, y = 0;
   bool operator==(const ScriptPoint&) const = default;
@@ -32,7 +35,32 @@ struct Wait {
 struct Shot {
   std::string file;
 };
-using ScriptCommand = std::variant<TapAt, TapNamed, Drag, KeyPress, Wait, Shot>;
+// A verb the game registered, with the words that followed it.
+struct GameCommand {
+  std::string verb;
+  std::vector<std::string> args;
+};
+using ScriptCommand = std::variant<TapAt, TapNamed, Drag, KeyPress, Wait, Shot, GameCommand>;
+
+// Runs a game verb; false, with the reason in `error`, when it cannot (the driver adds the line).
+using ScriptHandler = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
+
+// The verbs the game adds to the script language, registered while it boots.
+class ScriptCommands {
+ public:
+  // False, registering nothing, when the verb is empty, holds a space or '#', is built in,
+  // or is already taken.
+  bool add(const std::string& verb, ScriptHandler handler);
+  const ScriptHandler* find(std::string_view verb) const;
+  // Registered verbs in order of name.
+  std::vector<std::string> verbs() const;
+
+ private:
+  std::map<std::string, ScriptHandler, std::less<>> handlers_;
+};
+
+// The built-in verbs, in the order the help lists them.
+const std::vector<std::string>& builtInVerbs();
 
 struct ScriptStep {
   int line = 0;
@@ -46,6 +74,7 @@ struct Script {
   bool ok() const { return error.empty(); }
 };
 
-Script parseScript(std::string_view text);
+// `extra` names the game's verbs; without it only the built-in ones are understood.
+Script parseScript(std::string_view text, const ScriptCommands* extra = nullptr);
 
 }  // namespace zembrio::engine::headless
