@@ -108,6 +108,13 @@ TEST(BoardBuilding, HoverWorldGrassIsOpenAndRoadsOpenTowardIt) {
   const auto empty = buildBoard(ShortLevelRecord{}, 300);
   ASSERT_TRUE(empty);
   EXPECT_EQ(empty.value->tile(61).open, kAllSides);
+  // A long-form tile with no material is island grass, not the sea around it.
+  LongLevelRecord unnamed;
+  unnamed.tiles.assign(kCellCount, LongTile{});
+  const auto grass = buildBoard(unnamed, 300);
+  ASSERT_TRUE(grass) << grass.error;
+  EXPECT_EQ(grass.value->tile(61).material, Material::Grass);
+  EXPECT_EQ(grass.value->tile(61).open, kAllSides);
 }
 
 TEST(BoardBuilding, FaultsNameTheCell) {
@@ -118,6 +125,14 @@ TEST(BoardBuilding, FaultsNameTheCell) {
   };
   const Case cases[] = {
       {"short tiles", [](LongLevelRecord& r) { r.tiles.resize(5); }, "lvl: `tiles` has 5 entries, not 121"},
+      {"long tiles", [](LongLevelRecord& r) { r.tiles.resize(122); },
+       "lvl: `tiles` has 122 entries, not 121"},
+      {"button off the road",
+       [](LongLevelRecord& r) {
+         r.tiles[5].buttonColor = "pink";
+         r.tiles[5].buttonStatus = "up";
+       },
+       "lvl: cell 6: a button off the road"},
       {"material", [](LongLevelRecord& r) { r.tiles[9].material = "lava"; },
        "lvl: cell 10: unknown material \"lava\""},
       {"vehicle colour", [](LongLevelRecord& r) { r.cars[23]->color = "purple"; },
@@ -219,6 +234,14 @@ TEST(HintReplay, ALegalHintDrawsAndWins) {
   }
   EXPECT_EQ(state.board.routes, replay.board.routes);
   EXPECT_EQ(state.board.tiles, replay.board.tiles);
+
+  // A first slot naming no vehicle is passed over; the vehicle of the second is drawn.
+  HintRecord second;
+  second.hintCarId = {0, cell(3, 2), 0};
+  second.linesCar[1] = hint.linesCar[0];
+  const HintReplay secondReplay = replayHint(board, second);
+  EXPECT_TRUE(secondReplay.legal) << secondReplay.problem;
+  EXPECT_EQ(secondReplay.board.routes, replay.board.routes);
 }
 
 TEST(HintReplay, FaultsAreReportedAsTheGameWouldDrawThem) {

@@ -139,6 +139,16 @@ TEST(RouteBookkeeping, UndoingAFirstLineRestoresOnlyLoadedSides) {
   EXPECT_EQ(board.vehicles[0].startDirection, Direction::Up);
 }
 
+TEST(RouteBookkeeping, UndoingLinesAppendedThroughWallsOpensNone) {
+  // A stored record is appended without side checks: right through two vertical roads.
+  // Taking its lines back must leave every wall shut.
+  Board board = sketch({"...........", ".1||......."}, {.vehicles = {{Colour::Red}}});
+  const auto loaded = openSides(board);
+  for (Cell c : walk(at(2, 2), "RR")) ASSERT_TRUE(appendRouteLine(board, 0, c));
+  eraseRoute(board, 0);
+  EXPECT_EQ(openSides(board), loaded);
+}
+
 TEST(RouteBookkeeping, FirstDirectionComesFromTheCells) {
   Board board = sketch(kLoop, {.vehicles = {{Colour::Red}}});
   ASSERT_TRUE(appendRouteLine(board, 0, at(3, 2)));

@@ -104,6 +104,47 @@ TEST(RunButtonsAndBridges, AClosedBridgeFailsEvenWithNothingLeftToDeliver) {
   EXPECT_EQ(runToEnd(onBridge).reason, FailReason::ClosedBridge);
 }
 
+TEST(RunButtonsAndBridges, AButtonOnItsOwnClosedBridgeOpensItForThePresser) {
+  // The button is pressed before the bridge is looked at, so the truck leaves safely.
+  Board board = sketch({"...........", ".1c#......."}, {.vehicles = {{R}}});
+  Tile& bridge = board.tile(at(2, 3));
+  bridge.buttonColour = bridge.bridgeColour;
+  bridge.buttonUp = true;
+  route(board, at(2, 2), "RR");
+  const RunState run = runAll(board);
+  EXPECT_EQ(run.failReason, FailReason::None);
+  EXPECT_EQ(run.levelComplete, RunOutcome::Won);
+  EXPECT_TRUE(run.bridgeOpen.test(at(2, 3)));
+}
+
+TEST(RunButtonsAndBridges, AClosedBridgeFailsOnlyAfterTheRestOfItsTick) {
+  // In the tick truck 1 meets the closed bridge, the later trucks still deliver and pick up;
+  // then the run fails and everything stops.
+  Board board = sketch(
+      {
+          "...........",
+          ".1c........",
+          "...........",
+          "..R........",
+          ".2##.......",
+          "...........",
+          ".3#b#......",
+      },
+      {.vehicles = {{R}, {R, {R, _, _}}, {W}}});
+  route(board, at(2, 2), "R");
+  route(board, at(5, 2), "RR");
+  route(board, at(7, 2), "RR");
+  RunState run = startRun(board);
+  ASSERT_TRUE(tick(board, run));
+  ASSERT_EQ(run.levelComplete, RunOutcome::Undecided);
+  ASSERT_TRUE(tick(board, run));  // the crash tick
+  EXPECT_EQ(run.cargosDelivered, 1);
+  EXPECT_EQ(run.vehicles[vehicleAt(board, at(7, 2))].cargo, (std::array<Colour, 3>{B, _, _}));
+  EXPECT_EQ(run.levelComplete, RunOutcome::Failed);
+  EXPECT_EQ(run.failReason, FailReason::ClosedBridge);
+  for (int v = 0; v < board.vehicleCount(); ++v) EXPECT_FALSE(run.vehicles[v].moving);
+}
+
 TEST(RunButtonsAndBridges, PressedButtonTogglesTheOtherButtonsAndBridgesOfItsColour) {
   Board board = sketch({"...........", ".1u#.u.n.U.", "...........", ".o.c.O....."}, {.vehicles = {{R}}});
   route(board, at(2, 2), "RR");
@@ -248,6 +289,21 @@ TEST(RunCollisions, OneCrashHandlingWithTheLastPair) {
   EXPECT_EQ(run.crashA, vehicleAt(board, at(2, 4)));
   EXPECT_EQ(run.crashB, vehicleAt(board, at(2, 5)));
   for (int v = 0; v < board.vehicleCount(); ++v) EXPECT_FALSE(run.vehicles[v].moving);
+}
+
+TEST(RunCollisions, ACollisionInTheTickOfABridgeCrashIsTheFailureReported) {
+  // The collision fails the run within the tick; the bridge only at its end.
+  Board board =
+      sketch({"...........", ".1c........", "...........", ".2###3....."}, {.vehicles = {{R}, {G}, {B}}});
+  route(board, at(2, 2), "R");
+  route(board, at(4, 2), "RR");
+  route(board, at(4, 6), "LL");
+  const RunState run = runAll(board);
+  EXPECT_EQ(run.ticks, 3);
+  EXPECT_EQ(run.failReason, FailReason::Collision);
+  EXPECT_EQ(run.crashA, vehicleAt(board, at(4, 2)));
+  EXPECT_EQ(run.crashB, vehicleAt(board, at(4, 6)));
+  EXPECT_EQ(run.crashCell, at(4, 4));
 }
 
 TEST(RunPickUp, FullOrToppedVehiclesLeaveTheCrate) {
