@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/game.h"
 #include "engine/app.h"
 #include "engine/headless/driver.h"
 #include "engine/settings.h"
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  GameBoot boot;  // the game's screens hook in here
+  GameBoot boot = [](App& app) { zembrio::core::Game::boot(app); };
   if (parsed.settings.headless) {
     headless::HeadlessDriver driver(parsed.settings, ZEMBRIO_RES_DIR, boot);
     std::string error = driver.startError();

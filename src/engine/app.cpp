@@ -63,6 +63,7 @@ App::~App() {
   // objects may hold sounds and timers: drop both, in that order, while everything else stands.
   if (scheduler_) scheduler_->cancelAll();
   scriptCommands_ = {};
+  while (!owned_.empty()) owned_.pop_back();  // last built goes first
   stage_.reset();
 }
 
@@ -145,6 +146,10 @@ bool App::start(AppStart& start, std::string& error) {
 
   stage_ = std::make_unique<Stage>(*scheduler_, *resources_, contentWidth(), contentHeight());
   if (start.boot) start.boot(*this);
+  if (!bootError_.empty()) {
+    error = bootError_;
+    return false;
+  }
   stage_->systemEvent(kApplicationStart);
   runBetweenFrames();
   return true;

@@ -79,6 +79,13 @@ class App {
   // Runs after the current frame's input and timers, before it is drawn.
   void betweenFrames(std::function<void()> work);
 
+  // For the boot callback: the game it built lives as long as the app and goes before the
+  // stage, so its teardown can still remove what it put there.
+  void adopt(std::shared_ptr<void> owned) { owned_.push_back(std::move(owned)); }
+  // For the boot callback: the game cannot start (its data is missing or broken); create()
+  // then fails with this message.
+  void failStart(std::string message) { bootError_ = std::move(message); }
+
   const Settings& settings() const { return settings_; }
   const SystemInfo& systemInfo() const { return systemInfo_; }
   // The date as the game may read it; a fixed day in headless runs, replaceable by tests.
@@ -165,6 +172,8 @@ class App {
   headless::ScriptCommands scriptCommands_;  // handlers may own screens: they go before the stage
 
   std::vector<std::function<void()>> betweenFrames_;
+  std::vector<std::shared_ptr<void>> owned_;
+  std::string bootError_;
   std::map<int, ContentPoint> touchesDown_;
   std::map<SDL_FingerID, int> fingers_;
   bool mouseDown_ = false;

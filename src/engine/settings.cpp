@@ -1,5 +1,6 @@
 #include "engine/settings.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <ctime>
 
@@ -32,8 +33,8 @@ const DevicePreset& Settings::devicePreset() const {
 SystemInfo systemInfoFor(const Settings& settings) {
   SystemInfo info;
   info.model = std::string(settings.devicePreset().model);
-  info.environment = "device";
-  info.platformVersion = settings.isApple() ? "17.0" : "14.0";
+  info.environment = settings.simulator ? "simulator" : "device";
+  info.platformVersion = settings.platformVersion.empty() ? "13.0" : settings.platformVersion;
   info.language = settings.lang;
   return info;
 }
@@ -92,6 +93,12 @@ std::string usageText() {
       "  --fullscreen      fill the screen\n"
       "  --headless        run without a window or sound, on a virtual clock\n"
       "  --script FILE     with --headless: run the commands of FILE (tap, drag, key, wait, shot)\n"
+      "  --release-mode on|off  title screen first and music (default: the build's, on)\n"
+      "  --editor          the level editor's toolbar and painting (default: the build's, off)\n"
+      "  --debug           the developer reset in the main menu (default: the build's, off)\n"
+      "  --simulator       behave as the simulator: menu first, no music, B is a back key\n"
+      "  --platform-version V  the system version the device reports (default 13.0)\n"
+      "  --seed N          the random seed (default: the clock; 5 when headless)\n"
       "  --help            show this text\n";
   return text;
 }
@@ -123,7 +130,8 @@ SettingsResult parseSettings(const std::vector<std::string_view>& args, const En
     auto takesNoValue = [&] { return !inlineValue; };
 
     if (option == "--device" || option == "--store" || option == "--lang" || option == "--data-dir" ||
-        option == "--res-dir" || option == "--script") {
+        option == "--res-dir" || option == "--script" || option == "--release-mode" ||
+        option == "--platform-version" || option == "--seed") {
       std::optional<std::string_view> v = value();
       if (!v || v->empty()) return fail("option " + std::string(option) + " needs a value");
       if (option == "--device") {
@@ -145,11 +153,25 @@ SettingsResult parseSettings(const std::vector<std::string_view>& args, const En
         dataDirGiven = true;
       } else if (option == "--res-dir") {
         s.resDir = fs::path(std::string(*v));
+      } else if (option == "--release-mode") {
+        if (*v != "on" && *v != "off") return fail("--release-mode takes on or off");
+        s.releaseMode = *v == "on";
+      } else if (option == "--platform-version") {
+        s.platformVersion = std::string(*v);
+      } else if (option == "--seed") {
+        long long seed = 0;
+        auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
+        if (ec != std::errc() || end != v->data() + v->size()) return fail("--seed takes a whole number");
+        s.seed = seed;
       } else {
         s.scriptFile = fs::path(std::string(*v));
       }
-    } else if (option == "--fullscreen" || option == "--headless" || option == "--help") {
+    } else if (option == "--fullscreen" || option == "--headless" || option == "--help" || option == "--editor" ||
+               option == "--debug" || option == "--simulator") {
       if (!takesNoValue()) return fail("option " + std::string(option) + " takes no value");
+      if (option == "--editor") s.editorMode = true;
+      if (option == "--debug") s.debugMode = true;
+      if (option == "--simulator") s.simulator = true;
       if (option == "--fullscreen") s.fullscreen = true;
       if (option == "--headless") s.headless = true;
       if (option == "--help") s.help = true;

@@ -30,6 +30,13 @@ struct Settings {
   bool fullscreen = false;
   bool headless = false;
   bool help = false;
+  // The game's build flags, overriding the build's defaults so that every path can run here.
+  std::optional<bool> releaseMode;  // --release-mode on|off
+  std::optional<bool> editorMode;   // --editor
+  std::optional<bool> debugMode;    // --debug
+  bool simulator = false;           // --simulator: the device reports the simulator
+  std::string platformVersion;      // --platform-version; empty: "13.0"
+  std::optional<long long> seed;    // --seed: the random seed instead of the date
 
   bool isApple() const { return store == Store::Apple; }
   const DevicePreset& devicePreset() const;

@@ -1,0 +1,85 @@
+#include "core/level_data.h"
+
+#include "rules/board_build.h"
+#include "rules/hint_record_format.h"
+#include "rules/level_format.h"
+
+namespace zembrio::core {
+
+namespace {
+
+std::string fileName(const std::filesystem::path& p) { return p.generic_string(); }
+
+}  // namespace
+
+std::string LevelData::loadHintData() {
+  hints_.assign(rules::kLevelCount, std::nullopt);
+  problems_.clear();
+  const std::string packedName = "vihjedata3.dat";
+  engine::FileResult packedText = files_.read(engine::FileRoot::Resource, packedName);
+  if (!packedText.ok()) return packedText.error;
+  auto packed = rules::readHintData(packedText.text, packedName);
+  if (!packed) return packed.error;
+  for (size_t i = 0; i < packed.value->size() && i < hints_.size(); ++i) hints_[i] = (*packed.value)[i];
+  for (int level = rules::kFirstHoverLevel; level <= rules::kLevelCount; ++level) {
+    rules::LevelFiles where = rules::levelFiles({}, level, levelNumbers_);
+    const std::string name = fileName(where.hintFile);
+    engine::FileResult text = files_.read(engine::FileRoot::Resource, name);
+    if (text.status == engine::FileStatus::NotFound) continue;
+    if (!text.ok()) {
+      problems_.push_back(text.error);
+      continue;
+    }
+    std::string problem;
+    hints_[level - 1] = rules::hintOrNone(text.text, name, &problem);
+    if (!problem.empty()) problems_.push_back(problem);
+  }
+  return {};
+}
+
+std::string LevelData::loadLevelData() {
+  const std::string name = "leveldata4.dat";
+  engine::FileResult text = files_.read(engine::FileRoot::Resource, name);
+  if (!text.ok()) return text.error;
+  auto records = rules::readLevelData(text.text, name);
+  if (!records) return records.error;
+  packed_ = std::move(*records.value);
+  return {};
+}
+
+const rules::HintRecord* LevelData::hint(int level) const {
+  if (!rules::isLevel(level) || hints_.empty() || !hints_[level - 1]) return nullptr;
+  return &*hints_[level - 1];
+}
+
+const rules::ShortLevelRecord* LevelData::packedRecord(int level) const {
+  if (level < 1 || level > static_cast<int>(packed_.size())) return nullptr;
+  return &packed_[level - 1];
+}
+
+rules::Parsed<rules::LongLevelRecord> LevelData::longRecord(int level) const {
+  if (level < rules::kFirstHoverLevel || level > rules::kLevelCount) {
+    return rules::Parsed<rules::LongLevelRecord>::fail("level " + std::to_string(level) + " has no level file");
+  }
+  const std::string name = fileName(rules::levelFiles({}, level, levelNumbers_).levelFile);
+  engine::FileResult text = files_.read(engine::FileRoot::Resource, name);
+  if (!text.ok()) return rules::Parsed<rules::LongLevelRecord>::fail(text.error);
+  return rules::readLongLevelRecord(text.text, name);
+}
+
+rules::Parsed<rules::Board> LevelData::board(int level) const {
+  if (!rules::isLevel(level)) {
+    return rules::Parsed<rules::Board>::fail("there is no level " + std::to_string(level));
+  }
+  if (level <= rules::kLastPackedLevel) {
+    const rules::ShortLevelRecord* record = packedRecord(level);
+    if (!record) return rules::Parsed<rules::Board>::fail("leveldata4.dat is not loaded");
+    return rules::buildBoard(*record, level, "leveldata4.dat: level " + std::to_string(level));
+  }
+  auto record = longRecord(level);
+  if (!record) return rules::Parsed<rules::Board>::fail(record.error);
+  return rules::buildBoard(*record.value, level,
+                           fileName(rules::levelFiles({}, level, levelNumbers_).levelFile));
+}
+
+}  // namespace zembrio::core

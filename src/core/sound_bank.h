@@ -1,0 +1,57 @@
+// The game's sounds: effects and music streams by the key the game plays them with, and the
+// two reserved channels (1 music, 2 the engine loop). Effects play on the lowest free channel
+// from 3 up and only while effects are on.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/sound_table.h"
+#include "engine/audio.h"
+
+namespace zembrio::core {
+
+class SoundBank {
+ public:
+  SoundBank(engine::Audio& audio, bool isApple, bool isOldAndroid);
+
+  // Reads the sound table and loads what the start-up loads. An error names the table file.
+  std::string load(const std::string& tablePath);
+  // Loads the effects the first main menu loads on devices other than Apple devices.
+  void loadMenuSounds();
+  // Loads a music stream on its first use (the later in-game tracks on Android).
+  engine::MusicStream music(std::string_view key);
+  engine::Sound effect(std::string_view key) const;
+
+  // `playSound`: once, on a free effect channel; nothing while effects are off or the sound is
+  // not loaded. True when asked to play.
+  bool playSound(std::string_view key);
+  // Music on channel 1, looping, at the music volume; rewinds first.
+  void playMusic(std::string_view key);
+  // The engine loop (`carsound`, `carsoundff`, `hoversound`, `hoversoundff`) on channel 2.
+  void playLoop(std::string_view key);
+  void setSfxVolume(int volume);    // 1 on, 0 off: channels 2 to 32
+  void setMusicVolume(int volume);  // channel 1
+  int sfxVolume() const { return sfxVolume_; }
+  int musicVolume() const { return musicVolume_; }
+  bool musicChannelStarted() const { return musicStarted_; }  // `backgroundMusicChannel` set
+  engine::Audio& audio() { return audio_; }
+  // Every effect asked for, in order, for tests (whether or not a device plays it).
+  const std::vector<std::string>& played() const { return played_; }
+
+ private:
+  engine::Audio& audio_;
+  bool isApple_;
+  bool isOldAndroid_;
+  std::vector<assets::SoundEntry> table_;
+  std::map<std::string, engine::Sound, std::less<>> effects_;
+  std::map<std::string, engine::MusicStream, std::less<>> music_;
+  std::vector<std::string> played_;
+  int sfxVolume_ = 1;
+  int musicVolume_ = 1;
+  bool musicStarted_ = false;
+};
+
+}  // namespace zembrio::core

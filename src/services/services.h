@@ -1,0 +1,32 @@
+// Hints, results and online services as the rest of the game calls them: the sound-effect
+// player, the board's grey cover, the drop-point markers, the help button, the coin card.
+#pragma once
+
+#include <string_view>
+
+#include "core/context.h"
+#include "engine/display.h"
+
+namespace zembrio::services {
+
+class Services {
+ public:
+  explicit Services(core::GameContext& ctx) : ctx_(ctx) {}
+  Services(const Services&) = delete;
+  Services& operator=(const Services&) = delete;
+
+  bool playSound(std::string_view key);
+  void setBoardDesaturation(float intensity);
+  void createDropPointHelpMarkers();
+  void updateHelpButtonState();
+  void pulseHintButton();
+  bool helpButtonTouched(const engine::TouchEvent& event);
+  // "hidden", "show" or "showfull".
+  void showLicenseGroup(std::string_view mode);
+  bool hintDialogOpen() const { return false; }
+
+ private:
+  core::GameContext& ctx_;
+};
+
+}  // namespace zembrio::services
