@@ -10,6 +10,7 @@
 #include "core/save_files.h"
 #include "core/set_tables.h"
 #include "core/sound_bank.h"
+#include "core/test_commands.h"
 #include "play/play.h"
 #include "screens/hq_screen.h"
 #include "screens/main_menu.h"
@@ -135,6 +136,7 @@ bool Game::start() {
   ctx.level = level_.get();
 
   installListeners();
+  registerTestCommands(ctx);
   screen_->create();
   if (flags.releaseMode && !flags.isSimulatorRun) {
     showTitleScreen();
