@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Shoots every screen the game has, for looking at: headless, on the virtual clock, so the
+# same build gives the same pictures. Usage: bash scripts/gallery.sh DIR
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:?usage: bash scripts/gallery.sh DIR}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+
+if [ ! -x build/src/zembrio ] || [ ! -d build/res ]; then
+  bash scripts/setup.sh
+  cmake -S . -B build >/dev/null
+  cmake --build build -j"${JOBS:-$(nproc 2>/dev/null || echo 4)}" --target zembrio resources
+fi
+game=build/src/zembrio
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# shoot NAME DEVICE LANG SCRIPT-LINES...
+shoot() {
+  local name=$1 device=$2 lang=$3
+  shift 3
+  printf '%s\n' "$@" > "$work/$name.txt"
+  if ! "$game" --headless --device "$device" --lang "$lang" --script "$work/$name.txt"; then
+    echo "gallery: $name failed" >&2
+    return 1
+  fi
+}
+
+status=0
+# The first screen in each device class.
+for device in ipad iphone5 fullhd-phone; do
+  shoot "start-$device" "$device" en "wait 1500" "shot $out/start-$device.png" || status=1
+done
+
+# Levels on the board, after the drop-in, in the regular, phone and full-HD classes.
+for level in 1 21 51 65 241 281 361 400; do
+  for device in ipad iphone5 fullhd-phone; do
+    shoot "level$level-$device" "$device" en "level $level" "wait 2000" "shot $out/level$level-$device.png" ||
+      status=1
+  done
+done
+
+# One level in each language: the banner's city name is localised.
+for lang in en fi es de it pt fr ja; do
+  shoot "level37-$lang" ipad "$lang" "level 37" "wait 600" "shot $out/level37-$lang.png" || status=1
+done
+
+echo "gallery: pictures in $out"
+exit $status
