@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the game and starts it. Arguments go to the game (see README: settings).
+# Builds the game with its resources (build/res) and starts it. Arguments go to the game (see README: settings).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/printable.h"
+
 namespace zembrio::engine {
 
 namespace {
@@ -88,8 +90,19 @@ bool App::start(AppStart& start, std::string& error) {
   sdl_.started = true;
 
   std::filesystem::path resDir = settings_.resDir.empty() ? start.defaultResDir : settings_.resDir;
+  if (!start.requiredResources.empty()) {
+    if (std::string why = checkResourceFolder(resDir, start.requiredResources); !why.empty()) {
+      error = (settings_.resDir.empty() ? "the resource folder " : "--res-dir ") + why;
+      return false;
+    }
+  }
   std::filesystem::path dataDir = settings_.dataDir;
-  if (dataDir.empty()) {
+  if (!dataDir.empty()) {
+    if (std::string why = makeDocumentsFolder(dataDir); !why.empty()) {
+      error = "the data folder (--data-dir): " + why;
+      return false;
+    }
+  } else {
     temporaryDocuments_ = std::make_unique<TemporaryFolder>("zembrio-documents");
     dataDir = temporaryDocuments_->path();
     if (dataDir.empty()) {
@@ -211,7 +224,7 @@ void App::resume() {
 bool App::screenshot(const std::string& path, std::string& error) {
   renderer_->draw(*stage_);
   if (!renderer_->capturePng(path)) {
-    error = "cannot write \"" + path + "\": " + SDL_GetError();
+    error = "cannot write " + inQuotes(path) + ": " + SDL_GetError();
     return false;
   }
   return true;

@@ -45,6 +45,9 @@ struct AppStart {
   std::filesystem::path defaultResDir;  // used when the settings name none
   std::string title = "Zembrio";
   GameBoot boot;                        // builds the game on the stage; may be empty
+  // What the resource folder must hold for the game to start ("manifest/" for a folder);
+  // when empty, the folder is not checked.
+  std::vector<std::string> requiredResources = {};
 };
 
 // The names the stage hears for the application's lifecycle.

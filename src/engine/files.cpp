@@ -11,6 +11,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/printable.h"
+
 namespace zembrio::engine {
 namespace fs = std::filesystem;
 
@@ -22,8 +24,6 @@ FileResult failure(FileStatus status, std::string message) {
   result.error = std::move(message);
   return result;
 }
-
-std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 std::string systemError(int err) { return std::error_code(err, std::generic_category()).message(); }
 
@@ -68,6 +68,31 @@ std::vector<char> writableTemplate(const std::string& pattern) {
 
 }  // namespace
 
+std::string checkResourceFolder(const fs::path& dir, const std::vector<std::string>& required) {
+  std::error_code ec;
+  if (!fs::exists(dir, ec)) return inQuotes(dir.string()) + ": no such folder";
+  if (!fs::is_directory(dir, ec)) return inQuotes(dir.string()) + ": not a folder";
+  std::string missing;
+  for (const std::string& entry : required) {
+    bool folder = entry.ends_with('/');
+    fs::path path = dir / entry;
+    bool present = folder ? fs::is_directory(path, ec) : fs::is_regular_file(path, ec);
+    if (!present) missing += (missing.empty() ? "" : ", ") + entry;
+  }
+  if (missing.empty()) return {};
+  return inQuotes(dir.string()) + " is not the game's resource folder: it lacks " + missing;
+}
+
+std::string makeDocumentsFolder(const fs::path& dir) {
+  std::error_code ec;
+  if (fs::is_directory(dir, ec)) return {};
+  if (fs::exists(dir, ec)) return inQuotes(dir.string()) + " is a file, not a folder";
+  fs::create_directories(dir, ec);
+  if (ec) return "cannot make the folder " + inQuotes(dir.string()) + ": " + ec.message();
+  if (!fs::is_directory(dir, ec)) return "cannot make the folder " + inQuotes(dir.string());
+  return {};
+}
+
 Files::Files(fs::path resourceDir, fs::path documentsDir)
     : resourceDir_(std::move(resourceDir)), documentsDir_(std::move(documentsDir)) {}
 
@@ -99,19 +124,19 @@ bool Files::exists(FileRoot root, std::string_view name) const {
 
 FileResult Files::read(FileRoot root, std::string_view name) const {
   fs::path path = resolve(root, name);
-  if (path.empty()) return failure(FileStatus::BadName, "refused file name " + quoted(name));
+  if (path.empty()) return failure(FileStatus::BadName, "refused file name " + inQuotes(name));
   std::error_code typeError;
-  if (fs::is_directory(path, typeError)) return failure(FileStatus::IoError, quoted(name) + ": is a folder");
+  if (fs::is_directory(path, typeError)) return failure(FileStatus::IoError, inQuotes(name) + ": is a folder");
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     int err = errno;
     std::error_code ec;
-    if (!fs::exists(path, ec)) return failure(FileStatus::NotFound, quoted(name) + ": no such file");
-    return failure(FileStatus::IoError, quoted(name) + ": cannot open: " + systemError(err));
+    if (!fs::exists(path, ec)) return failure(FileStatus::NotFound, inQuotes(name) + ": no such file");
+    return failure(FileStatus::IoError, inQuotes(name) + ": cannot open: " + systemError(err));
   }
   std::ostringstream text;
   text << in.rdbuf();
-  if (in.bad()) return failure(FileStatus::IoError, quoted(name) + ": read failed");
+  if (in.bad()) return failure(FileStatus::IoError, inQuotes(name) + ": read failed");
   FileResult result;
   result.text = std::move(text).str();
   return result;
@@ -119,22 +144,22 @@ FileResult Files::read(FileRoot root, std::string_view name) const {
 
 FileResult Files::writeAtomic(std::string_view name, std::string_view data, WriteOptions options) const {
   fs::path target = resolve(FileRoot::Documents, name);
-  if (target.empty()) return failure(FileStatus::BadName, "refused file name " + quoted(name));
+  if (target.empty()) return failure(FileStatus::BadName, "refused file name " + inQuotes(name));
   fs::path folder = target.parent_path();
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) return failure(FileStatus::IoError, quoted(name) + ": cannot create its folder: " + ec.message());
+  if (ec) return failure(FileStatus::IoError, inQuotes(name) + ": cannot create its folder: " + ec.message());
 
   std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
   std::vector<char> tempName = writableTemplate(pattern);
   int fd = ::mkstemp(tempName.data());
-  if (fd < 0) return failure(FileStatus::IoError, quoted(name) + ": cannot create a temporary file: " + systemError(errno));
+  if (fd < 0) return failure(FileStatus::IoError, inQuotes(name) + ": cannot create a temporary file: " + systemError(errno));
   fs::path temp(tempName.data());
   auto abandon = [&](std::string why) {
     int err = errno;
     ::close(fd);
     ::unlink(temp.c_str());
-    return failure(FileStatus::IoError, quoted(name) + ": " + why + ": " + systemError(err));
+    return failure(FileStatus::IoError, inQuotes(name) + ": " + why + ": " + systemError(err));
   };
   ::fchmod(fd, 0644);
   if (!writeAll(fd, data)) return abandon("write failed");
@@ -142,20 +167,20 @@ FileResult Files::writeAtomic(std::string_view name, std::string_view data, Writ
   if (::close(fd) != 0) {
     int err = errno;
     ::unlink(temp.c_str());
-    return failure(FileStatus::IoError, quoted(name) + ": close failed: " + systemError(err));
+    return failure(FileStatus::IoError, inQuotes(name) + ": close failed: " + systemError(err));
   }
 
   if (beforeReplace && !beforeReplace()) {
-    return failure(FileStatus::IoError, quoted(name) + ": write interrupted before the file was replaced");
+    return failure(FileStatus::IoError, inQuotes(name) + ": write interrupted before the file was replaced");
   }
   if (options.keepPrevious && !keepPreviousCopy(target, resolve(FileRoot::Documents, previousCopyName(name)))) {
     ::unlink(temp.c_str());
-    return failure(FileStatus::IoError, quoted(name) + ": cannot keep the previous copy");
+    return failure(FileStatus::IoError, inQuotes(name) + ": cannot keep the previous copy");
   }
   if (::rename(temp.c_str(), target.c_str()) != 0) {
     int err = errno;
     ::unlink(temp.c_str());
-    return failure(FileStatus::IoError, quoted(name) + ": cannot replace the file: " + systemError(err));
+    return failure(FileStatus::IoError, inQuotes(name) + ": cannot replace the file: " + systemError(err));
   }
   syncFolder(folder);
   return {};

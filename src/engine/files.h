@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zembrio::engine {
 
@@ -61,6 +62,12 @@ class Files {
   std::filesystem::path resourceDir_;
   std::filesystem::path documentsDir_;
 };
+
+// Empty when `dir` is a folder holding every one of `required` (a trailing '/' asks for a
+// folder, else a file); otherwise what is wrong, naming the folder and what it lacks.
+std::string checkResourceFolder(const std::filesystem::path& dir, const std::vector<std::string>& required);
+// Makes the folder with its parents when it is missing. Empty when it stands; otherwise why not.
+std::string makeDocumentsFolder(const std::filesystem::path& dir);
 
 // A fresh folder under the system's temporary folder, removed with everything in it
 // when the object goes. Headless runs keep their documents here.

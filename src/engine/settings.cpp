@@ -1,5 +1,6 @@
 #include "engine/settings.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <ctime>
@@ -15,7 +16,37 @@ std::optional<std::string> nonEmpty(const EnvLookup& env, const char* name) {
   return value;
 }
 
+// Upper-cased, cut on Apple, regional forms folded: the value before the fallback to English.
+std::string foldedLanguageCode(std::string_view raw, bool isApple) {
+  std::string code(raw);
+  for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (isApple && code.size() > 2) code.resize(2);
+  if (code.size() > 2) {
+    static const char* const kRegional[][2] = {
+        {"PT-PT", "PT"}, {"PT-BR", "PT"}, {"PT_PT", "PT"}, {"PT_BR", "PT"}, {"ES-MX", "ES"}, {"ES_MX", "ES"},
+        {"EN-GB", "EN"}, {"EN-AU", "EN"}, {"EN-IN", "EN"}, {"EN-CA", "EN"}, {"EN_GB", "EN"}, {"EN_AU", "EN"},
+        {"EN_IN", "EN"}, {"EN_CA", "EN"}, {"FR-CA", "FR"}, {"FR_CA", "FR"},
+    };
+    for (const auto& [regional, language] : kRegional) {
+      if (code == regional) return language;
+    }
+  }
+  return code;
+}
+
 }  // namespace
+
+bool isKnownLanguage(std::string_view raw, bool isApple) {
+  std::string code = foldedLanguageCode(raw, isApple);
+  for (const char* language : kLanguages) {
+    if (code == language) return true;
+  }
+  return false;
+}
+
+std::string foldLanguage(std::string_view raw, bool isApple) {
+  return isKnownLanguage(raw, isApple) ? foldedLanguageCode(raw, isApple) : std::string("EN");
+}
 
 EnvLookup processEnvironment() {
   return [](const char* name) -> std::optional<std::string> {
@@ -91,8 +122,9 @@ std::string usageText() {
       "                    ~/.local/share/zembrio)\n"
       "  --res-dir DIR     folder of the game's images, sounds and levels\n"
       "  --fullscreen      fill the screen\n"
-      "  --headless        run without a window or sound, on a virtual clock\n"
-      "  --script FILE     with --headless: run the commands of FILE (tap, drag, key, wait, shot)\n"
+      "  --headless        run without a window or sound, on a virtual clock; needs --script\n"
+      "  --script FILE     with --headless: run the commands of FILE, then stop (tap, drag, key,\n"
+      "                    wait, shot, level, dump; an empty file only starts the game)\n"
       "  --release-mode on|off  title screen first and music (default: the build's, on)\n"
       "  --editor          the level editor's toolbar and painting (default: the build's, off)\n"
       "  --debug           the developer reset in the main menu (default: the build's, off)\n"
@@ -135,7 +167,7 @@ SettingsResult parseSettings(const std::vector<std::string_view>& args, const En
       std::optional<std::string_view> v = value();
       if (!v || v->empty()) return fail("option " + std::string(option) + " needs a value");
       if (option == "--device") {
-        if (!findDevicePreset(*v)) return fail("unknown device \"" + std::string(*v) + "\" (see --help)");
+        if (!findDevicePreset(*v)) return fail("unknown device " + inQuotes(*v) + " (see --help)");
         s.device = std::string(*v);
       } else if (option == "--store") {
         if (*v == "apple") {
@@ -143,7 +175,7 @@ SettingsResult parseSettings(const std::vector<std::string_view>& args, const En
         } else if (*v == "google") {
           s.store = Store::Google;
         } else {
-          return fail("unknown store \"" + std::string(*v) + "\": use apple or google");
+          return fail("unknown store " + inQuotes(*v) + ": use apple or google");
         }
       } else if (option == "--lang") {
         s.lang = std::string(*v);
@@ -176,14 +208,22 @@ SettingsResult parseSettings(const std::vector<std::string_view>& args, const En
       if (option == "--headless") s.headless = true;
       if (option == "--help") s.help = true;
     } else if (arg.starts_with("-")) {
-      return fail("unknown option \"" + std::string(arg) + "\" (see --help)");
+      return fail("unknown option " + inQuotes(arg) + " (see --help)");
     } else {
-      return fail("unexpected argument \"" + std::string(arg) + "\" (see --help)");
+      return fail("unexpected argument " + inQuotes(arg) + " (see --help)");
     }
   }
 
   if (!s.scriptFile.empty() && !s.headless) return fail("--script needs --headless");
+  if (s.headless && s.scriptFile.empty() && !s.help) {
+    return fail("--headless needs --script FILE: the commands to run without a window (see --help)");
+  }
   if (!langGiven) s.lang = localeLanguage(env);
+  if (langGiven && !s.help && !isKnownLanguage(s.lang, s.isApple())) {
+    std::string known;
+    for (const char* language : kLanguages) known += (known.empty() ? "" : " ") + std::string(language);
+    result.warning = "language " + inQuotes(s.lang) + " is not one of " + known + "; using English";
+  }
   if (!dataDirGiven && !s.headless && !s.help) {
     s.dataDir = defaultDataDir(env);
     if (s.dataDir.empty()) return fail("no folder for the save files: set HOME or use --data-dir");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/device_config.h"
+#include "engine/printable.h"
 
 namespace zembrio::engine {
 
@@ -44,7 +45,8 @@ struct Settings {
 
 struct SettingsResult {
   Settings settings;
-  std::string error;  // empty when the command line was understood
+  std::string error;    // empty when the command line was understood
+  std::string warning;  // one line the player should see, though the game can start
 
   bool ok() const { return error.empty(); }
 };
@@ -52,6 +54,16 @@ struct SettingsResult {
 // `args` excludes the program name.
 SettingsResult parseSettings(const std::vector<std::string_view>& args, const EnvLookup& env);
 std::string usageText();
+
+// The eight interface languages, English first.
+inline constexpr const char* kLanguages[] = {"EN", "FI", "ES", "DE", "IT", "PT", "FR", "JA"};
+
+// The interface language for a raw language value (a locale's "pt_BR", an Apple
+// "de-AT"): upper-cased, on Apple cut to two letters, the listed regional forms folded to
+// their language; anything that is then not exactly one of the eight is "EN".
+std::string foldLanguage(std::string_view raw, bool isApple);
+// Whether `raw` names one of the eight, so that English is not a fallback for it.
+bool isKnownLanguage(std::string_view raw, bool isApple);
 
 // The language part of the locale (LC_ALL before LANG), without encoding or
 // modifier: "pt_BR.UTF-8" gives "pt_BR". Empty when neither is set.

@@ -88,5 +88,35 @@ TEST_F(DocumentsTest, FailuresAreValuesThatTellNotFoundFromOtherFaults) {
   EXPECT_EQ(files.read(FileRoot::Documents, "records.dat.d").status, FileStatus::IoError);
 }
 
+TEST(StartFolders, AResourceFolderMustExistAndHoldWhatTheGameNeeds) {
+  TemporaryFolder temp;
+  const std::vector<std::string> needs{"manifest/", "leveldata4.dat"};
+  fs::path res = temp.path() / "res";
+  EXPECT_NE(checkResourceFolder(res, needs).find("res\": no such folder"), std::string::npos);
+  std::ofstream(temp.path() / "file") << "x";
+  EXPECT_NE(checkResourceFolder(temp.path() / "file", needs).find("not a folder"), std::string::npos);
+  fs::create_directories(res);
+  std::ofstream(res / "manifest") << "a file where a folder belongs";
+  EXPECT_NE(checkResourceFolder(res, needs).find("is not the game's resource folder: it lacks manifest/, leveldata4.dat"),
+            std::string::npos)
+      << checkResourceFolder(res, needs);
+  fs::remove(res / "manifest");
+  fs::create_directories(res / "manifest");
+  EXPECT_NE(checkResourceFolder(res, needs).find("it lacks leveldata4.dat"), std::string::npos);
+  std::ofstream(res / "leveldata4.dat") << "";
+  EXPECT_EQ(checkResourceFolder(res, needs), "");
+  EXPECT_EQ(checkResourceFolder(temp.path() / "none", {}).find("no such folder") != std::string::npos, true);
+}
+
+TEST(StartFolders, TheDocumentsFolderIsMadeOrItsFaultNamed) {
+  TemporaryFolder temp;
+  EXPECT_EQ(makeDocumentsFolder(temp.path() / "a" / "b"), "");
+  EXPECT_TRUE(fs::is_directory(temp.path() / "a" / "b"));
+  EXPECT_EQ(makeDocumentsFolder(temp.path() / "a" / "b"), "") << "a folder that stands is fine";
+  std::ofstream(temp.path() / "save") << "x";
+  EXPECT_NE(makeDocumentsFolder(temp.path() / "save").find("is a file, not a folder"), std::string::npos);
+  EXPECT_NE(makeDocumentsFolder(temp.path() / "save" / "inner").find("cannot make the folder"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zembrio::engine

@@ -355,7 +355,7 @@ TEST(Headless, ScriptFailuresNameTheLine) {
   EXPECT_NE(error.find("none.txt"), std::string::npos);
   std::ofstream(script) << "wait 10\nwait\n";
   EXPECT_FALSE(driver.runFile(script, error));
-  EXPECT_NE(error.find("run.txt: line 2: wait needs"), std::string::npos) << error;
+  EXPECT_NE(error.find("run.txt\": line 2: wait needs"), std::string::npos) << error;
   EXPECT_EQ(driver.now(), 10) << "nothing of a script with a bad line runs";
 }
 
@@ -386,7 +386,7 @@ TEST(Headless, VerbsTheGameRegistersAtBootRunInScripts) {
 
   std::ofstream(script) << "wait 10\n\nlevel\n";
   EXPECT_FALSE(driver.runFile(script, error));
-  EXPECT_NE(error.find("run.txt: line 3: level needs one number"), std::string::npos) << error;
+  EXPECT_NE(error.find("run.txt\": line 3: level needs one number"), std::string::npos) << error;
   std::ofstream(script) << "dump x\n";
   EXPECT_FALSE(driver.runFile(script, error));
   EXPECT_NE(error.find("line 1: unknown command \"dump\""), std::string::npos) << error;

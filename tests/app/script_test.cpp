@@ -26,13 +26,16 @@ TEST(Script, CommandsCommentsAndBlankLines) {
   EXPECT_EQ(std::get<Wait>(script.steps[4].command).milliseconds, 1000);
   EXPECT_EQ(std::get<Shot>(script.steps[5].command).file, "out/level1.png");
   EXPECT_TRUE(parseScript("").ok());
+  EXPECT_EQ(std::get<KeyPress>(parseScript("key Escape").steps.at(0).command).name, "escape")
+      << "key names as the window reports them, in any case";
 }
 
 TEST(Script, ABadLineIsAnErrorNamingItsNumber) {
   struct Case {
-    const char* text;
+    std::string_view text;
     const char* error;
   };
+  using namespace std::string_view_literals;
   const Case cases[] = {
       {"jump 1 2", "line 1: unknown command \"jump\""},
       {"wait 10\ntap", "line 2: tap needs X Y or an object name"},
@@ -47,6 +50,9 @@ TEST(Script, ABadLineIsAnErrorNamingItsNumber) {
       {"wait 1.5", "line 1: wait needs"},
       {"wait", "line 1: wait needs"},
       {"# fine\nshot", "line 2: shot needs one file name"},
+      {"key enter", "line 1: unknown key \"enter\" (known: back escape return"},
+      {"key \x01", "line 1: unknown key \"\\x01\""},
+      {"wait 1\n\xff\xfe\x00zz 1"sv, "line 2: unknown command \"\\xff\\xfe\\x00zz\" (known: tap drag key wait shot)"},
   };
   for (const Case& c : cases) {
     Script script = parseScript(c.text);

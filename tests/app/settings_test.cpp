@@ -46,7 +46,7 @@ TEST(Settings, EveryOptionIsUnderstoodInBothSpellings) {
 }
 
 TEST(Settings, HeadlessWithoutADataFolderLeavesItToATemporaryOne) {
-  SettingsResult r = parse({"--headless"}, {});
+  SettingsResult r = parse({"--headless", "--script", "run.txt"}, {});
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_TRUE(r.settings.dataDir.empty());
 }
@@ -67,6 +67,9 @@ TEST(Settings, BadCommandLinesAreNamedErrors) {
       {{"--data-dir="}, "--data-dir needs a value"},
       {{"--fullscreen=yes"}, "--fullscreen takes no value"},
       {{"--script", "a.txt"}, "--script needs --headless"},
+      {{"--headless"}, "--headless needs --script FILE"},
+      {{std::string_view("--x\0\xff\x1b[2J", 9)}, "unknown option \"--x\\x00\\xff\\x1b[2J\" (see --help)"},
+      {{"--device", "no\tkia"}, "unknown device \"no\\tkia\""},
   };
   for (const Case& c : cases) {
     SettingsResult r = parse(c.args);
@@ -74,6 +77,48 @@ TEST(Settings, BadCommandLinesAreNamedErrors) {
     EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
   }
   EXPECT_NE(parse({}, {}).error.find("--data-dir"), std::string::npos);
+}
+
+TEST(Settings, ALanguageOutsideTheEightFallsToEnglishWithOneLineSaid) {
+  struct Case {
+    const char* lang;
+    const char* store;
+    const char* warning;  // empty: none
+  };
+  const Case cases[] = {
+      {"fi", "google", ""},
+      {"PT_BR", "google", ""},
+      {"en-GB", "google", ""},
+      {"de-AT", "apple", ""},
+      {"XX", "google", "language \"XX\" is not one of EN FI ES DE IT PT FR JA; using English"},
+      {"de-AT", "google", "language \"de-AT\" is not one of EN FI ES DE IT PT FR JA; using English"},
+  };
+  for (const Case& c : cases) {
+    SettingsResult r = parse({"--lang", c.lang, "--store", c.store});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.warning, c.warning) << c.lang;
+  }
+  EXPECT_EQ(parse({}, {{"LANG", "sv_SE.UTF-8"}, {"HOME", "/h"}}).warning, "") << "only a language asked for is named";
+}
+
+TEST(Language, FoldsRegionalFormsAndKeepsOnlyTheEight) {
+  struct Case {
+    const char* raw;
+    bool apple;
+    const char* language;
+  };
+  const Case cases[] = {
+      {"fi", false, "FI"},     {"pt_BR", false, "PT"},  {"PT-PT", false, "PT"},  {"es_MX", false, "ES"},
+      {"es-AR", false, "EN"},  {"en_IN", false, "EN"},  {"fr-CA", false, "FR"},  {"fr_BE", false, "EN"},
+      {"de-AT", false, "EN"},  {"de-AT", true, "DE"},   {"zh-Hans", true, "EN"}, {"ja", true, "JA"},
+      {"j", true, "EN"},       {"", false, "EN"},       {"C", false, "EN"},      {"it", false, "IT"},
+      {"EN", false, "EN"},     {"ptx", false, "EN"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(foldLanguage(c.raw, c.apple), c.language) << c.raw << (c.apple ? " on apple" : "");
+  }
+  EXPECT_TRUE(isKnownLanguage("en-CA", false));
+  EXPECT_FALSE(isKnownLanguage("en-US", false));
 }
 
 TEST(Settings, HelpListsEveryDevice) {

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/printable.h"
+
 namespace zembrio::engine::headless {
 
 namespace {
@@ -23,16 +25,19 @@ Settings settingsFrom(const DriverOptions& options) {
 
 }  // namespace
 
-HeadlessDriver::HeadlessDriver(Settings settings, std::filesystem::path defaultResDir, GameBoot boot) {
+HeadlessDriver::HeadlessDriver(Settings settings, std::filesystem::path defaultResDir, GameBoot boot,
+                               std::vector<std::string> requiredResources) {
   settings.headless = true;
   settings.fullscreen = false;
-  AppStart start{std::move(settings), std::move(defaultResDir), "Zembrio", std::move(boot)};
+  AppStart start{std::move(settings), std::move(defaultResDir), "Zembrio", std::move(boot),
+                 std::move(requiredResources)};
   app_ = App::create(std::move(start), startError_);
   if (!app_ && startError_.empty()) startError_ = "the app did not start";
 }
 
 HeadlessDriver::HeadlessDriver(DriverOptions options)
-    : HeadlessDriver(settingsFrom(options), options.defaultResDir, std::move(options.boot)) {}
+    : HeadlessDriver(settingsFrom(options), options.defaultResDir, std::move(options.boot),
+                     std::move(options.requiredResources)) {}
 
 Millis HeadlessDriver::now() const { return app_->virtualClock()->now(); }
 
@@ -105,8 +110,17 @@ void HeadlessDriver::key(const std::string& name) {
 bool HeadlessDriver::shot(const std::string& file, std::string& error) {
   std::filesystem::path parent = std::filesystem::path(file).parent_path();
   std::error_code ec;
-  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-  return app_->screenshot(file, error);
+  if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) {
+    std::filesystem::create_directories(parent, ec);
+    if (ec) {
+      error = "cannot make the folder " + inQuotes(parent.string()) + " for the shot: " + ec.message();
+      return false;
+    }
+  }
+  if (!app_->screenshot(file, error)) return false;
+  std::filesystem::path written = std::filesystem::absolute(file, ec);
+  shotsWritten_.push_back(ec ? std::filesystem::path(file) : written.lexically_normal());
+  return true;
 }
 
 bool HeadlessDriver::addCommand(const std::string& verb, ScriptHandler handler) {
@@ -127,7 +141,7 @@ bool HeadlessDriver::run(const Script& script, std::string& error) {
             tap(c.at.x, c.at.y);
           } else if constexpr (std::is_same_v<C, TapNamed>) {
             if (!tap(c.name)) {
-              why = "no visible object named \"" + c.name + "\"";
+              why = "no visible object named " + inQuotes(c.name);
               return false;
             }
           } else if constexpr (std::is_same_v<C, Drag>) {
@@ -162,20 +176,25 @@ bool HeadlessDriver::run(const Script& script, std::string& error) {
 }
 
 bool HeadlessDriver::runFile(const std::filesystem::path& file, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    error = "the script " + inQuotes(file.string()) + " is a folder, not a file of commands";
+    return false;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    error = "cannot read the script \"" + file.string() + "\"";
+    error = "cannot read the script " + inQuotes(file.string());
     return false;
   }
   std::ostringstream text;
   text << in.rdbuf();
   Script script = parseScript(text.str(), &app_->scriptCommands());
   if (!script.ok()) {
-    error = file.string() + ": " + script.error;
+    error = inQuotes(file.string()) + ": " + script.error;
     return false;
   }
   if (!run(script, error)) {
-    error = file.string() + ": " + error;
+    error = inQuotes(file.string()) + ": " + error;
     return false;
   }
   return true;

@@ -34,12 +34,14 @@ struct DriverOptions {
   std::filesystem::path dataDir;  // empty: a temporary folder, removed afterwards
   std::filesystem::path defaultResDir;
   GameBoot boot;
+  std::vector<std::string> requiredResources;  // as AppStart's
 };
 
 class HeadlessDriver {
  public:
   // Builds the app from full settings (the executable's path); `settings.headless` is forced.
-  HeadlessDriver(Settings settings, std::filesystem::path defaultResDir, GameBoot boot);
+  HeadlessDriver(Settings settings, std::filesystem::path defaultResDir, GameBoot boot,
+                 std::vector<std::string> requiredResources = {});
   explicit HeadlessDriver(DriverOptions options);
 
   // Empty when the app started; the reason otherwise (then nothing else may be called).
@@ -60,7 +62,10 @@ class HeadlessDriver {
   void wait(long long milliseconds);
   // One frame.
   void step();
+  // A relative file is taken from the current folder; missing folders on its way are made.
   bool shot(const std::string& file, std::string& error);
+  // Every picture shot() wrote, as absolute paths, so a caller can say where they went.
+  const std::vector<std::filesystem::path>& shotsWritten() const { return shotsWritten_; }
 
   // A script verb of the game's; the same as app().scriptCommands().add(), which the boot
   // code uses. False when the verb is built in or taken. After the handler runs, the work it
@@ -81,6 +86,7 @@ class HeadlessDriver {
   std::unique_ptr<App> app_;
   std::string startError_;
   long long frames_ = 0;
+  std::vector<std::filesystem::path> shotsWritten_;
 };
 
 }  // namespace zembrio::engine::headless

@@ -1,8 +1,11 @@
 #include "engine/headless/script.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
+
+#include "engine/printable.h"
 
 namespace zembrio::engine::headless {
 
@@ -38,6 +41,29 @@ std::optional<std::vector<ScriptPoint>> points(const std::vector<std::string_vie
   return out;
 }
 
+// The keys a script may press, named as the window reports them: "back" is the back key
+// itself, the others are keyboard keys.
+const std::vector<std::string>& scriptKeys() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> out{"back",  "escape", "return", "space", "tab",  "backspace", "delete",
+                                 "up",    "down",   "left",   "right", "home", "end"};
+    for (char c = 'a'; c <= 'z'; ++c) out.emplace_back(1, c);
+    for (char c = '0'; c <= '9'; ++c) out.emplace_back(1, c);
+    for (int f = 1; f <= 12; ++f) out.push_back("f" + std::to_string(f));
+    return out;
+  }();
+  return keys;
+}
+
+std::optional<std::string> keyName(std::string_view word) {
+  std::string name(word);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const std::string& key : scriptKeys()) {
+    if (key == name) return name;
+  }
+  return std::nullopt;
+}
+
 std::string knownVerbs(const ScriptCommands* extra) {
   std::string out;
   for (const std::string& verb : builtInVerbs()) out += (out.empty() ? "" : " ") + verb;
@@ -66,8 +92,11 @@ std::variant<ScriptCommand, std::string> parseLine(std::string_view verb, const 
     return Drag{std::move(*path)};
   }
   if (verb == "key") {
-    if (auto name = single()) return KeyPress{*name};
-    return std::string("key needs one key name");
+    if (args.size() != 1) return std::string("key needs one key name");
+    if (auto name = keyName(args[0])) return KeyPress{*name};
+    return "unknown key " + inQuotes(args[0]) +
+           " (known: back escape return space tab backspace delete up down left right home end, a to z, 0 to 9, "
+           "f1 to f12)";
   }
   if (verb == "wait") {
     long long ms = -1;
@@ -83,7 +112,7 @@ std::variant<ScriptCommand, std::string> parseLine(std::string_view verb, const 
     return std::string("shot needs one file name");
   }
   if (extra && extra->find(verb)) return GameCommand{std::string(verb), {args.begin(), args.end()}};
-  return "unknown command \"" + std::string(verb) + "\" (known: " + knownVerbs(extra) + ")";
+  return "unknown command " + inQuotes(verb) + " (known: " + knownVerbs(extra) + ")";
 }
 
 }  // namespace
