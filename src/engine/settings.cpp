@@ -16,8 +16,9 @@ std::optional<std::string> nonEmpty(const EnvLookup& env, const char* name) {
   return value;
 }
 
-// Upper-cased, cut on Apple, regional forms folded: the value before the fallback to English.
-std::string foldedLanguageCode(std::string_view raw, bool isApple) {
+}  // namespace
+
+std::string languageBeforeFallback(std::string_view raw, bool isApple) {
   std::string code(raw);
   for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (isApple && code.size() > 2) code.resize(2);
@@ -34,10 +35,8 @@ std::string foldedLanguageCode(std::string_view raw, bool isApple) {
   return code;
 }
 
-}  // namespace
-
 bool isKnownLanguage(std::string_view raw, bool isApple) {
-  std::string code = foldedLanguageCode(raw, isApple);
+  std::string code = languageBeforeFallback(raw, isApple);
   for (const char* language : kLanguages) {
     if (code == language) return true;
   }
@@ -45,7 +44,7 @@ bool isKnownLanguage(std::string_view raw, bool isApple) {
 }
 
 std::string foldLanguage(std::string_view raw, bool isApple) {
-  return isKnownLanguage(raw, isApple) ? foldedLanguageCode(raw, isApple) : std::string("EN");
+  return isKnownLanguage(raw, isApple) ? languageBeforeFallback(raw, isApple) : std::string("EN");
 }
 
 EnvLookup processEnvironment() {

@@ -62,6 +62,8 @@ inline constexpr const char* kLanguages[] = {"EN", "FI", "ES", "DE", "IT", "PT",
 // "de-AT"): upper-cased, on Apple cut to two letters, the listed regional forms folded to
 // their language; anything that is then not exactly one of the eight is "EN".
 std::string foldLanguage(std::string_view raw, bool isApple);
+// The value before the fallback to English: upper-cased, cut on Apple, regional forms folded.
+std::string languageBeforeFallback(std::string_view raw, bool isApple);
 // Whether `raw` names one of the eight, so that English is not a fallback for it.
 bool isKnownLanguage(std::string_view raw, bool isApple);
 
