@@ -153,7 +153,8 @@ Geometry readGeometry(const json& o, const std::string& where) {
   g.border = intField(o, "border", where, 0, 0);
   int cols = g.columns();
   if (cols < 1) fail(where, "a frame cell is wider than the sheet");
-  int rows = (g.numFrames + cols - 1) / cols;
+  // Each factor may be a million: the product is taken in 64 bits.
+  long long rows = (g.numFrames + cols - 1) / cols;
   if (rows * g.cellHeight() > g.sheetContentHeight) {
     fail(where, std::to_string(g.numFrames) + " frames do not fit into the sheet");
   }
@@ -208,7 +209,7 @@ std::vector<std::string> readNames(const json& f, const std::string& where) {
 struct PendingEntry {
   Entry entry;
   std::string framesFrom;
-  json rawSequences;
+  std::vector<Sequence> namedSequences;  // checked against the frames once framesFrom is known
 };
 
 }  // namespace
@@ -299,8 +300,17 @@ struct ManifestBuilder {
     p.framesFrom = stringField(o, "framesFrom", where, false);
     if (!p.framesFrom.empty() && o.contains("frames")) fail(where, "give \"frames\" or \"framesFrom\", not both");
     if (auto it = o.find("sequences"); it != o.end()) {
+      // Read in place: a copy of the JSON value would recurse as deep as the file nests.
       if (!it->is_array()) fail(where, "\"sequences\" must be an array");
-      p.rawSequences = *it;
+      for (const json& s : *it) {
+        if (!s.is_object()) fail(where, "a sequence must be an object");
+        Sequence seq;
+        seq.name = stringField(s, "name", where + " sequence", true);
+        seq.start = intField(s, "start", where + " sequence " + seq.name, 1, std::nullopt);
+        seq.count = intField(s, "count", where + " sequence " + seq.name, 1, 1);
+        seq.time = intField(s, "time", where + " sequence " + seq.name, 0, 0);
+        p.namedSequences.push_back(seq);
+      }
     }
     if (!o.contains("frames") && p.framesFrom.empty() && !o.contains("sequences")) e.frames.push_back({e.id});
     return p;
@@ -332,13 +342,7 @@ struct ManifestBuilder {
       for (size_t i = 0; i < e.frames.size(); ++i) {
         for (const std::string& n : e.frames[i]) e.sequences.push_back({n, static_cast<int>(i) + 1, 1, 0});
       }
-      for (const json& s : p.rawSequences) {
-        if (!s.is_object()) fail(where, "a sequence must be an object");
-        Sequence seq;
-        seq.name = stringField(s, "name", where + " sequence", true);
-        seq.start = intField(s, "start", where + " sequence " + seq.name, 1, std::nullopt);
-        seq.count = intField(s, "count", where + " sequence " + seq.name, 1, 1);
-        seq.time = intField(s, "time", where + " sequence " + seq.name, 0, 0);
+      for (const Sequence& seq : p.namedSequences) {
         if (seq.start + seq.count - 1 > frameCap) fail(where, "sequence \"" + seq.name + "\" runs past the last frame");
         e.sequences.push_back(seq);
       }

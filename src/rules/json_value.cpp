@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -225,7 +226,7 @@ class PlainDecoder {
     }
     // Like the library: a whole number is unsigned unless negative, and one too large for
     // either is a float; that case, and any float the conversion does not take cleanly, is
-    // left to the library.
+    // left to the library, but for a float too large to hold (below).
     if (integral && negative) {
       std::int64_t i = 0;
       const auto [ptr, ec] = std::from_chars(start, p_, i);
@@ -242,6 +243,15 @@ class PlainDecoder {
     }
     double d = 0;
     const auto [ptr, ec] = std::from_chars(start, p_, d);
+    if (ec == std::errc::result_out_of_range && ptr == p_) {
+      // Too large for a double. The library refuses the whole text for it, with a message that
+      // names neither entry nor field; kept as an infinity, it reaches the field's reader, which
+      // refuses it by name. (A number too small to hold is left to the library, which reads 0.)
+      const double huge = std::strtod(std::string(start, p_).c_str(), nullptr);
+      if (!std::isinf(huge)) return false;
+      out_.pushFloat(huge);
+      return true;
+    }
     if (ec != std::errc() || ptr != p_ || !std::isfinite(d)) return false;
     out_.pushFloat(d);
     return true;

@@ -89,6 +89,7 @@ std::string describe(const Json& value) {
     case Json::Kind::Unsigned:
       return "the number " + nlohmann::json(value.asUnsigned()).dump();
     case Json::Kind::Float:
+      if (!std::isfinite(value.asFloat())) return "a number too large to hold";
       return "the number " + nlohmann::json(value.asFloat()).dump();
   }
   return "an unreadable value";
@@ -124,8 +125,9 @@ nlohmann::json parseWithLibrary(std::string_view text) {
   LibraryJson value;
   try {
     value = LibraryJson::parse(text, watch);
-  } catch (const LibraryJson::parse_error& e) {
-    // The library's message names the line, column and what it expected; drop its own tag.
+  } catch (const LibraryJson::exception& e) {
+    // The library's message names the line, column and what it expected, or the number too
+    // large to hold; drop its own tag.
     std::string message = e.what();
     if (const auto tagEnd = message.find("] "); message.starts_with("[json") && tagEnd != std::string::npos) {
       message.erase(0, tagEnd + 2);

@@ -86,6 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"frames overflow the sheet",
                 ONE(R"("width": 10, "height": 10, "numFrames": 5, "sheetContentWidth": 20, "sheetContentHeight": 20, "file": "a.png")"),
                 "do not fit"},
+        BadCase{"a million frames of a million rows",
+                ONE(R"("width": 1, "height": 1000000, "numFrames": 1000000, "sheetContentWidth": 1, "sheetContentHeight": 1000000, "file": "a.png")"),
+                "1000000 frames do not fit"},
         BadCase{"more names than frames", ONE(R"("width": 1, "height": 1, "file": "a.png", "frames": ["a", "b"])"),
                 "frames named"},
         BadCase{"a name twice", ONE(R"("width": 1, "height": 1, "numFrames": 2, "sheetContentWidth": 2, "file": "a.png", "frames": ["a", "a"])"),
@@ -112,6 +115,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"framesFrom an unknown entry", ONE(R"("width": 1, "height": 1, "file": "a.png", "framesFrom": "nope")"),
                 "framesFrom"}));
 #undef ONE
+
+// Nesting costs the reader nothing: no part of an entry is copied value by value.
+TEST(ManifestReader, DeeplyNestedValuesAreRefusedWithoutExhaustingTheStack) {
+  for (const char* field : {"sequences", "frames", "classes", "unused"}) {
+    const int depth = 200000;
+    std::string json = std::string(R"({"entries": [{"id": "x", "painter": "p", "width": 1, "height": 1, "file": "a.png", ")") +
+                       field + "\": " + std::string(depth, '[') + std::string(depth, ']') + "}]}";
+    LoadResult r = parseManifest({{"deep.json", json}});
+    if (std::string(field) == "unused") {
+      EXPECT_TRUE(r.manifest) << r.error;  // a field the reader does not know is not read
+    } else {
+      EXPECT_FALSE(r.manifest) << field;
+      EXPECT_NE(r.error.find("deep.json entry \"x\""), std::string::npos) << r.error;
+    }
+  }
+}
 
 TEST(ManifestReader, RefusesAFolderWithoutManifests) {
   LoadResult r = loadManifest(std::string(ZEMBRIO_SOURCE_DIR) + "/no-such-folder");

@@ -105,6 +105,20 @@ TEST(PlainDecoding, AgreesWithTheLibraryOrLeavesTheTextToIt) {
   }
 }
 
+// The library refuses a text with such a number outright; kept as an infinity, the number
+// reaches the reader of its field, whose message names the entry and the field.
+TEST(PlainDecoding, AFloatTooLargeToHoldIsKeptAsAnInfinity) {
+  for (const char* text : {"1e400", "[-1E+999]", "{\"a\":123456789e999}"}) {
+    const std::optional<JsonDocument> plain = decodePlainJson(text);
+    ASSERT_TRUE(plain.has_value()) << text;
+    const JsonValue* number = &plain->root();
+    while (number->size() > 0) number = &(*number)[0];
+    ASSERT_TRUE(number->isFloat()) << text;
+    EXPECT_TRUE(std::isinf(number->asFloat())) << text;
+    EXPECT_EQ(std::signbit(number->asFloat()), text[1] == '-') << text;
+  }
+}
+
 TEST(PlainDecoding, TheShippedPackedFilesTakeThePlainPath) {
   const std::filesystem::path assets = std::filesystem::path(ZEMBRIO_SOURCE_DIR) / "assets";
   for (const char* file : {"leveldata4.dat", "vihjedata3.dat", "levelnumbers.json"}) {

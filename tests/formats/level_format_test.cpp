@@ -159,6 +159,8 @@ TEST(MalformedInput, EachFaultIsNamedWithItsFile) {
       {"crate colour", shortWith(R"({})", "{}", R"({"5":"pink"})"), "`cargo`.`5`: expected one of"},
       {"huge number", shortWith(R"({})", "{}", "{}", R"(,"maxPlayerDropPoints":1e300)"),
        "`maxPlayerDropPoints`: expected a whole number from 0 to 1"},
+      {"number past any double", shortWith(R"({})", "{}", "{}", R"(,"maxPlayerDropPoints":1e400)"),
+       "`maxPlayerDropPoints`: expected a whole number from 0 to 1, got a number too large to hold"},
       {"huge integer", shortWith(R"({})", "{}", "{}", R"(,"maxPlayerDropPoints":99999999999999999999999)"),
        "expected a whole number from 0 to 1"},
       {"negative allowance", shortWith(R"({})", "{}", "{}", R"(,"maxPlayerDropPoints":-1)"),
@@ -213,6 +215,9 @@ TEST(MalformedInput, LongFormFaults) {
       {"copter not a boolean", R"("copter":true)", R"("copter":"yes")", "`copter`: expected true or false"},
       {"cargo not a string", R"("cargo":["")", R"("cargo":[0)", "`cargo`[0] (cell 1): expected a string"},
       {"vehicle colour", R"("color":"pink")", R"("color":"teal")", "`cars`[60] (cell 61).`color`"},
+      // Text the library decodes, so its message stands, but without its internal tag.
+      {"number too large beside an escape", R"("copter":true)", R"("copter":1e400,"x":"\u00e9")",
+       ": not valid JSON: number overflow parsing '1e400'"},
   };
   for (const Case& c : cases) {
     std::string text = good;
