@@ -1,7 +1,7 @@
 // assetgen: draws every image of the asset manifest for every asset class into the resource
 // folder, and optionally labelled contact sheets for people to look at.
 //
-//   assetgen --manifest DIR --out DIR [--contact DIR] [--contact-class phone|regular|fullhd]
+//   assetgen --manifest DIR [--out DIR] [--contact DIR] [--contact-class phone|regular|fullhd]
 //            [--only ID]... [--jobs N] [--lenient] [--preview FILE | --preview-hover FILE]
 //   assetgen --manifest DIR --levels-dir DIR [--with-hint]
 //            (--preview-level N --preview FILE | --preview-levels LIST --out-dir DIR)
@@ -34,12 +34,18 @@ struct Job {
   bool contact;
 };
 
-int usage() {
-  std::fprintf(stderr,
-               "usage: assetgen --manifest DIR --out DIR [--contact DIR] [--contact-class CLASS] [--only ID]... "
-               "[--jobs N] [--lenient] [--preview FILE | --preview-hover FILE]\n"
-               "       assetgen --manifest DIR --levels-dir DIR [--with-hint] "
-               "(--preview-level N --preview FILE | --preview-levels LIST --out-dir DIR)\n");
+constexpr const char* kUsage =
+    "usage: assetgen --manifest DIR [--out DIR] [--contact DIR] [--contact-class CLASS] [--only ID]... "
+    "[--jobs N] [--lenient] [--preview FILE | --preview-hover FILE]\n"
+    "       assetgen --manifest DIR --levels-dir DIR [--with-hint] "
+    "(--preview-level N --preview FILE | --preview-levels LIST --out-dir DIR)\n"
+    "The first form needs one of --out (the images, into a resource folder), --contact (labelled\n"
+    "contact sheets, CLASS phone, regular or fullhd) or --preview. The second draws shipped levels with\n"
+    "the board's art; LIST is like \"1-40\" or \"1,21,281-290\".\n";
+
+int usage(const std::string& problem = "") {
+  if (!problem.empty()) std::fprintf(stderr, "assetgen: %s\n", problem.c_str());
+  std::fputs(kUsage, stderr);
   return 2;
 }
 
@@ -56,11 +62,15 @@ int main(int argc, char** argv) {
     std::string a = argv[i];
     auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     const char* v = nullptr;
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
     if (a == "--lenient" || a == "--with-hint") {
       (a == "--lenient" ? lenient : pictures.withHint) = true;
       continue;
     }
-    if (!(v = next())) return usage();
+    if (!(v = next())) return usage(a + " needs a value");
     if (a == "--manifest") {
       manifestDir = v;
     } else if (a == "--out") {
@@ -89,14 +99,15 @@ int main(int argc, char** argv) {
       } else if (c == "fullhd") {
         contactClass = assets::AssetClass::FullHd;
       } else if (c != "regular") {
-        return usage();
+        return usage("--contact-class is phone, regular or fullhd");
       }
     } else {
-      return usage();
+      return usage("unknown option " + a);
     }
   }
-  if (manifestDir.empty() || (outDir.empty() && contactDir.empty() && previewFile.empty() && levelList.empty())) {
-    return usage();
+  if (manifestDir.empty()) return usage("--manifest is needed");
+  if (outDir.empty() && contactDir.empty() && previewFile.empty() && levelList.empty()) {
+    return usage("nothing to draw: give --out, --contact, --preview or --preview-levels");
   }
   if (!levelList.empty()) {
     std::string error;

@@ -51,8 +51,12 @@ bool writeFile(const fs::path& path, const std::string& text) {
   return !ec;
 }
 
+constexpr const char* kUsage =
+    "usage: levelgen --assets DIR [--levels A-B] [--seed N] [--jobs N] [--attempts N] [--from-attempt N] "
+    "[--verbose]\n";
+
 int usage() {
-  std::fprintf(stderr, "usage: levelgen --assets DIR [--levels A-B] [--seed N] [--jobs N] [--attempts N] [--from-attempt N] [--verbose]\n");
+  std::fputs(kUsage, stderr);
   return 2;
 }
 
@@ -69,6 +73,10 @@ int main(int argc, char** argv) {
   bool verbose = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
     if (arg == "--verbose") {
       verbose = true;
       continue;

@@ -163,7 +163,7 @@ std::string levelReport(const StoredLevel& level, const LevelFacts& f) {
   return out.str();
 }
 
-std::string summaryPage(const std::vector<LevelFacts>& levels) {
+std::string summaryPage(const std::vector<LevelFacts>& levels, std::uint64_t nodeBudget) {
   std::ostringstream out;
   out << "# Levels\n\n"
          "Written by `levelreport --summary`; do not edit by hand. One row per set of ten levels: how many "
@@ -173,7 +173,13 @@ std::string summaryPage(const std::vector<LevelFacts>& levels) {
          "levels\n"
          "whose par the solver proved optimal within its budget. Every par is also proven by the\n"
          "generator's lower bound on all winning plans (the level tests check it); the solver's count is\n"
-         "a second, independent proof within a time limit.\n";
+         "a second, independent proof";
+  if (nodeBudget > 0) {
+    out << " within " << nodeBudget << " expanded nodes per level. The budget counts\n"
+        << "nodes, not time, so these figures are the same on every machine.\n";
+  } else {
+    out << ", not run for this page.\n";
+  }
   struct Totals {
     int present = 0, minVehicles = 0, maxVehicles = 0, crates = 0, bridges = 0, buttons = 0, hover = 0,
         drops = 0, minPar = 0, maxPar = 0, atPar = 0, proven = 0, solved = 0;

@@ -40,6 +40,7 @@ std::string boardPicture(const rules::Board& board);
 std::string levelReport(const StoredLevel& level, const LevelFacts& facts);
 
 // docs/levels.md: one table per island, a row per set, and the totals.
-std::string summaryPage(const std::vector<LevelFacts>& levels);
+// `nodeBudget` is the solver's per level, named on the page; 0 when the solver did not run.
+std::string summaryPage(const std::vector<LevelFacts>& levels, std::uint64_t nodeBudget);
 
 }  // namespace zembrio::tools

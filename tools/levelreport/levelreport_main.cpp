@@ -1,7 +1,7 @@
 // levelreport: what each shipped level is made of, and whether its par holds.
 //
 //   levelreport [--assets DIR] [--budget NODES] [--seconds S] [--jobs N] [--no-solve] LEVELS
-//   levelreport --summary [--out FILE] [--assets DIR] [--budget NODES] [--seconds S] [--jobs N] [--no-solve]
+//   levelreport --summary [--out FILE] [--assets DIR] [--budget NODES] [--jobs N] [--no-solve]
 //
 // LEVELS as for solve (12, 1-40, 281-300,7). --summary writes the page over all 400 levels to
 // FILE (default docs/levels.md in the source tree). Exit status 1 on a bad argument or when a
@@ -19,11 +19,15 @@ namespace {
 
 using namespace zembrio;
 
+constexpr const char* kUsage =
+    "usage: levelreport [--assets DIR] [--budget NODES] [--seconds S] [--jobs N] [--no-solve] LEVELS\n"
+    "       levelreport --summary [--out FILE] [--assets DIR] [--budget NODES] [--jobs N] [--no-solve]\n"
+    "LEVELS as for solve (12, 1-40, 281-300,7). --summary writes the page over all 400 levels to FILE\n"
+    "(default docs/levels.md); its solver counts use a node budget only (default 200000), never a time\n"
+    "limit, so they are the same on every machine.\n";
+
 int usage(const std::string& problem) {
-  std::cerr << "levelreport: " << problem << "\n"
-            << "usage: levelreport [--assets DIR] [--budget NODES] [--seconds S] [--jobs N] [--no-solve] LEVELS\n"
-            << "       levelreport --summary [--out FILE] [--assets DIR] [--budget NODES] [--seconds S] "
-               "[--jobs N] [--no-solve]\n";
+  std::cerr << "levelreport: " << problem << "\n" << kUsage;
   return 1;
 }
 
@@ -53,7 +57,10 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     const auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
     long long n = 0;
-    if (arg == "--assets") {
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    } else if (arg == "--assets") {
       assets = value();
     } else if (arg == "--out") {
       outFile = value();
@@ -76,6 +83,8 @@ int main(int argc, char** argv) {
       levelList += (levelList.empty() ? "" : ",") + arg;
     }
   }
+  // The page is committed: a time limit would make its counts depend on the machine.
+  if (summary && seconds > 0) return usage("--summary takes no --seconds: give --budget instead");
   const auto store = tools::LevelStore::open(assets);
   if (!store) return usage(store.error);
 
@@ -135,9 +144,11 @@ int main(int argc, char** argv) {
     }
   }
   if (summary) {
-    std::filesystem::create_directories(outFile.parent_path());
+    std::error_code made;
+    if (!outFile.parent_path().empty()) std::filesystem::create_directories(outFile.parent_path(), made);
+    if (made) return usage(outFile.parent_path().string() + ": cannot make the folder: " + made.message());
     std::ofstream out(outFile, std::ios::binary | std::ios::trunc);
-    out << tools::summaryPage(facts);
+    out << tools::summaryPage(facts, runSolver ? solverOptions.nodeBudget : 0);
     if (!out.flush()) return usage(outFile.string() + ": cannot write");
     std::cout << "wrote " << outFile.string() << "\n";
   }

@@ -34,11 +34,15 @@ struct Options {
   std::string levels;
 };
 
+constexpr const char* kUsage =
+    "usage: solve [--assets DIR] [--budget NODES] [--seconds S] [--moving N] [--hint] [--ignore-hint] LEVELS\n"
+    "       solve [--level N] [options] --file PATH\n"
+    "LEVELS is a list such as 12, 1-40 or 281-300,7; --file reads a long-form level file, built as level N\n"
+    "(default 400). --budget caps the nodes searched (default 500000), --seconds the time; --hint prints\n"
+    "the plan as a hint record; --ignore-hint searches without the level's own hint as a bound.\n";
+
 int usage(const std::string& problem) {
-  std::cerr << "solve: " << problem << "\n"
-            << "usage: solve [--assets DIR] [--budget NODES] [--seconds S] [--moving N] [--hint] "
-               "[--ignore-hint] LEVELS\n"
-            << "       solve [--level N] [options] --file PATH\n";
+  std::cerr << "solve: " << problem << "\n" << kUsage;
   return 1;
 }
 
@@ -78,7 +82,10 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     const auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
     long long n = 0;
-    if (arg == "--assets") {
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    } else if (arg == "--assets") {
       options.assets = value();
     } else if (arg == "--budget") {
       if (!parseNumber(value(), 1, 1'000'000'000LL, n)) return usage("--budget needs a node count");

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 #include "assets/sound_table.h"
@@ -18,8 +19,13 @@ using namespace zembrio::soundgen;
 using zembrio::assets::SoundEntry;
 
 int main(int argc, char** argv) {
+  constexpr const char* kUsage = "usage: soundgen SOUNDS_JSON OUT_DIR\n";
+  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: soundgen SOUNDS_JSON OUT_DIR\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   const std::filesystem::path out = argv[2];
