@@ -5,6 +5,7 @@ namespace zembrio::play {
 // Drawing and driving come with the route work; until then the board takes no input.
 bool Play::tileTouched(const engine::TouchEvent&) { return true; }
 bool Play::backgroundTouched(const engine::TouchEvent&) { return false; }
+bool Play::dropPointHelpTouched(const engine::TouchEvent&, int) { return true; }
 bool Play::gamePlayButtonTouched(const engine::TouchEvent&) { return true; }
 bool Play::stopButtonTouched(const engine::TouchEvent&) { return true; }
 bool Play::ffButtonTouched(const engine::TouchEvent&) { return true; }

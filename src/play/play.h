@@ -15,6 +15,8 @@ class Play {
 
   bool tileTouched(const engine::TouchEvent& event);
   bool backgroundTouched(const engine::TouchEvent& event);
+  // The marker of a free crossing on `cell`: places the player's drop point there.
+  bool dropPointHelpTouched(const engine::TouchEvent& event, int cell);
   bool gamePlayButtonTouched(const engine::TouchEvent& event);
   bool stopButtonTouched(const engine::TouchEvent& event);
   bool ffButtonTouched(const engine::TouchEvent& event);

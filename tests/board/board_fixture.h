@@ -1,0 +1,29 @@
+// A headless game for the board's tests, with the game object at hand.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "board/level.h"
+#include "core/game.h"
+#include "engine/headless/driver.h"
+
+namespace zembrio::testing {
+
+struct HeadlessGame {
+  explicit HeadlessGame(std::string device = "ipad") {
+    engine::headless::DriverOptions o;
+    o.device = std::move(device);
+    o.defaultResDir = ZEMBRIO_RES_DIR;
+    o.boot = [this](engine::App& app) { game = core::Game::boot(app); };
+    driver = std::make_unique<engine::headless::HeadlessDriver>(o);
+  }
+  core::GameContext& ctx() { return game.lock()->context(); }
+  board::Level& level() { return *ctx().level; }
+  bool start(int n) { return game.lock()->levelSelected(n); }
+
+  std::weak_ptr<core::Game> game;
+  std::unique_ptr<engine::headless::HeadlessDriver> driver;
+};
+
+}  // namespace zembrio::testing
