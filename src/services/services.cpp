@@ -12,6 +12,6 @@ void Services::createDropPointHelpMarkers() { ctx_.level->createDropPointHelpMar
 void Services::updateHelpButtonState() {}
 void Services::pulseHintButton() {}
 bool Services::helpButtonTouched(const engine::TouchEvent&) { return true; }
-void Services::showLicenseGroup(std::string_view) {}
+void Services::showLicenseGroup(std::string_view mode) { coinCard_.show(mode); }
 
 }  // namespace zembrio::services

@@ -6,12 +6,13 @@
 
 #include "core/context.h"
 #include "engine/display.h"
+#include "services/coin_card.h"
 
 namespace zembrio::services {
 
 class Services {
  public:
-  explicit Services(core::GameContext& ctx) : ctx_(ctx) {}
+  explicit Services(core::GameContext& ctx) : ctx_(ctx), coinCard_(ctx) {}
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;
 
@@ -21,12 +22,15 @@ class Services {
   void updateHelpButtonState();
   void pulseHintButton();
   bool helpButtonTouched(const engine::TouchEvent& event);
-  // "hidden", "show" or "showfull".
+  // `createLicenseGroup` (once) and `showLicenseGroup`: "hidden", "show" or "showfull".
+  void createLicenseGroup() { coinCard_.create(); }
   void showLicenseGroup(std::string_view mode);
+  CoinCard& coinCard() { return coinCard_; }
   bool hintDialogOpen() const { return false; }
 
  private:
   core::GameContext& ctx_;
+  CoinCard coinCard_;
 };
 
 }  // namespace zembrio::services
