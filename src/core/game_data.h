@@ -93,6 +93,8 @@ struct MenuState {
   int hqCreditsPageNumber = 1;
   bool hqAnimationBusy = false;
   int hqAnimationTestValue = 0;
+  // The look each island icon showed last (index = page), kept across rebuilt menus.
+  std::array<std::string, kMenuPages + 1> previousIslandStates{};
 };
 
 // The level being played and the flags of its run and result.
