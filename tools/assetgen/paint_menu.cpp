@@ -315,12 +315,14 @@ void paintCityPanel(cairo_t* cr, int w, int h, std::string_view frame) {
   }
   setColor(cr, shade(c, 0.6));
   cairo_fill(cr);
-  // Sockets behind the windows: three rows of three, and the tenth below the middle.
+  // Sockets behind the windows: three rows of three, and the tenth below the middle. The
+  // middle row stands 48 above the panel's centre, where the set view puts its windows.
   const double xs[] = {133, 319, 505};
+  const double row0 = 192;
   for (int r = 0; r < 4; ++r) {
     for (int k = 0; k < 3; ++k) {
       if (r == 3 && k != 1) continue;
-      roundedRectPath(cr, xs[k] - 88, 240 + r * 150 - 64, 176, 132, 16);
+      roundedRectPath(cr, xs[k] - 88, row0 + r * 150 - 64, 176, 132, 16);
       setColor(cr, shade(c, 0.6), 0.7);
       cairo_fill(cr);
     }
@@ -328,8 +330,8 @@ void paintCityPanel(cairo_t* cr, int w, int h, std::string_view frame) {
   // Stone sills under the sockets and pilasters at the corners of the house.
   for (int r = 0; r < 3; ++r) {
     for (int k = 0; k < 3; ++k) {
-      roundedRectPath(cr, xs[k] - 94, 240 + r * 150 + 66, 188, 9, 3);
-      fillVertical(cr, hex(0xf4efe2), pal::kStone, 240 + r * 150 + 66, 240 + r * 150 + 75);
+      roundedRectPath(cr, xs[k] - 94, row0 + r * 150 + 66, 188, 9, 3);
+      fillVertical(cr, hex(0xf4efe2), pal::kStone, row0 + r * 150 + 66, row0 + r * 150 + 75);
       strokeOutline(cr, 1.5);
     }
   }
@@ -340,10 +342,10 @@ void paintCityPanel(cairo_t* cr, int w, int h, std::string_view frame) {
   }
   // Lamps beside the tenth window.
   for (double lx : {190.0, 448.0}) {
-    cairo_rectangle(cr, lx - 3, 640, 6, 40);
+    cairo_rectangle(cr, lx - 3, row0 + 400, 6, 40);
     setColor(cr, pal::kOutline);
     cairo_fill(cr);
-    cairo_arc(cr, lx, 636, 11, 0, 2 * kPi);
+    cairo_arc(cr, lx, row0 + 396, 11, 0, 2 * kPi);
     setColor(cr, pal::kWindowLit);
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2);
