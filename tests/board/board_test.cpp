@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "board/sprite_sheets.h"
 #include "board_fixture.h"
 #include "core/game_screen.h"
 #include "rules/board_build.h"
@@ -227,6 +228,51 @@ TEST(DropIn, TheBannerNamesTheLevelAndLeavesAgain) {
   }
   g.driver->wait(2000);
   EXPECT_FALSE(screen.levelStartTitleGroup->isVisible);
+}
+
+TEST(LevelStart, BackgroundAndTileLookFollowTheRange) {
+  HeadlessGame g;
+  core::GameScreen& screen = *g.ctx().screen;
+  struct Case {
+    int level;
+    const char* background;
+    const char* tiles;
+  } cases[] = {
+      {1, "backgroundimage2", "tileSequenceDataRegular"},
+      {41, "backgroundimage3", "tileSequenceDataRegular"},
+      {81, "backgroundimage5", "tileSequenceDataRegular"},
+      {121, "backgroundimage2", "tileSequenceDataRegular"},
+      {161, "backgroundimage3", "tileSequenceDataRegular"},
+      {201, "backgroundimage5", "tileSequenceDataRegular"},
+      {241, "backgroundimage2", "tileSequenceDataRegular"},
+      {280, "backgroundimage2", "tileSequenceDataRegular"},
+      {281, "backgroundimagefutu", "tileSequenceDataFuture"},
+      {400, "backgroundimagefutu", "tileSequenceDataFuture"},
+      {1, "backgroundimage2", "tileSequenceDataRegular"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    ASSERT_TRUE(g.start(c.level));
+    EXPECT_EQ(screen.currentBg, g.ctx().sheets->imageFile(c.background));
+    EXPECT_EQ(g.level().tileTable(), c.tiles);
+    EXPECT_TRUE(screen.background01->hasTouchListeners());
+    EXPECT_TRUE(g.ctx().data.current.hintSuggestionTimer.active());
+    EXPECT_EQ(g.ctx().data.current.levelComplete, std::optional<bool>(false));
+  }
+  g.level().clearLevel();
+  EXPECT_FALSE(screen.background01->hasTouchListeners());
+  EXPECT_FALSE(g.ctx().data.current.hintSuggestionTimer.active());
+  EXPECT_FALSE(g.level().copter());
+}
+
+TEST(LevelStart, TheLevelPicksItsSetAndPlaceWhateverStartedIt) {
+  HeadlessGame g;
+  g.ctx().data.current.level = 57;
+  g.ctx().data.menu.setNumber = 1;
+  g.ctx().data.menu.activeLevelNumber = 0;
+  ASSERT_TRUE(g.level().startLevel());
+  EXPECT_EQ(g.ctx().data.menu.setNumber, 6);
+  EXPECT_EQ(g.ctx().data.menu.activeLevelNumber, 7);
 }
 
 TEST(Teardown, LeavesNothingBehind) {
