@@ -218,6 +218,7 @@ void App::suspend() {
 void App::resume() {
   if (!suspended_) return;
   suspended_ = false;
+  clock_->forgetElapsed();
   stage_->systemEvent(kApplicationResume);
 }
 
@@ -341,7 +342,8 @@ void App::handle(const SDL_Event& event) {
 void App::frame() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(event);
-  clock_->tick();
+  // While suspended the clock stands still: no timers, tweens or frames.
+  if (!suspended_) clock_->tick();
   runBetweenFrames();
   if (!minimized_) {
     renderer_->draw(*stage_);
@@ -363,6 +365,8 @@ int App::run() {
       nextFrame = now;  // after a stall, do not race to catch up
     }
   }
+  // Closing the window is leaving the game: it hears the suspend (and saves) first.
+  suspend();
   return 0;
 }
 

@@ -118,8 +118,11 @@ class App {
   bool touch(TouchPhase phase, int id, float x, float y);
   // `pressed` is the lower-case key name ("escape", "b", "back").
   bool key(const std::string& pressed, bool down);
+  // The game leaves the screen and comes back; while suspended the clock stands still and
+  // resumes without counting the time away.
   void suspend();
   void resume();
+  bool suspended() const { return suspended_; }
   // Every touch still down ends as cancelled (the window lost focus).
   void cancelTouches();
 

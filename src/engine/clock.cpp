@@ -53,6 +53,11 @@ void RealClock::tick() {
   Clock::tick();
 }
 
+void RealClock::forgetElapsed() {
+  lastNs_ = steadyNs();
+  carryNs_ = 0;
+}
+
 void VirtualClock::advance(Millis ms) {
   if (ms > 0) now_ += ms;
   tick();

@@ -26,6 +26,8 @@ class Clock {
 
   // Hands the current time to every attached driver, in the order they attached.
   virtual void tick();
+  // The time since the last tick is not counted: a suspended game resumes where it stopped.
+  virtual void forgetElapsed() {}
 
   int attach(Driver driver);
   void detach(int id);
@@ -49,6 +51,7 @@ class RealClock final : public Clock {
   explicit RealClock(Millis maxStep = kDefaultMaxStep);
   Millis now() const override;
   void tick() override;
+  void forgetElapsed() override;
 
  private:
   std::int64_t lastNs_;

@@ -85,9 +85,18 @@ Calendar fixedCalendar(std::int64_t secondsSinceEpoch) {
   return [secondsSinceEpoch, day]() -> std::optional<CalendarTime> { return CalendarTime{secondsSinceEpoch, day}; };
 }
 
-std::string localeLanguage(const EnvLookup& env) {
-  std::optional<std::string> value = nonEmpty(env, "LC_ALL");
-  if (!value) value = nonEmpty(env, "LANG");
+std::string localeLanguage(const EnvLookup& env, bool isApple) {
+  std::optional<std::string> value;
+  if (isApple) {
+    // The list of preferred languages, most wanted first: "fi:en_GB:en".
+    if (std::optional<std::string> list = nonEmpty(env, "LANGUAGE")) {
+      std::string first = list->substr(0, list->find(':'));
+      if (!first.empty()) value = first;
+    }
+  }
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (!value) value = nonEmpty(env, name);
+  }
   if (!value) return {};
   std::string code = *value;
   code = code.substr(0, code.find_first_of(".@"));
@@ -116,14 +125,16 @@ std::string usageText() {
   }
   text +=
       "  --store STORE     apple or google (default google; Escape is the back key on google)\n"
-      "  --lang CODE       language code such as fi or pt_BR (default: from LC_ALL or LANG)\n"
+      "  --lang CODE       language code such as fi or pt_BR (default: from LC_ALL, LC_MESSAGES or\n"
+      "                    LANG; on apple first from LANGUAGE)\n"
       "  --data-dir DIR    folder for the save files (default $XDG_DATA_HOME/zembrio or\n"
       "                    ~/.local/share/zembrio)\n"
       "  --res-dir DIR     folder of the game's images, sounds and levels\n"
       "  --fullscreen      fill the screen\n"
       "  --headless        run without a window or sound, on a virtual clock; needs --script\n"
       "  --script FILE     with --headless: run the commands of FILE, then stop (tap, drag, key,\n"
-      "                    wait, shot, level, dump; an empty file only starts the game)\n"
+      "                    wait, shot, suspend, resume, quit, level, dump; an empty file only\n"
+      "                    starts the game)\n"
       "  --release-mode on|off  title screen first and music (default: the build's, on)\n"
       "  --editor          the level editor's toolbar and painting (default: the build's, off)\n"
       "  --debug           the developer reset in the main menu (default: the build's, off)\n"
@@ -217,7 +228,7 @@ SettingsResult parseSettings(const std::vector<std::string_view>& args, const En
   if (s.headless && s.scriptFile.empty() && !s.help) {
     return fail("--headless needs --script FILE: the commands to run without a window (see --help)");
   }
-  if (!langGiven) s.lang = localeLanguage(env);
+  if (!langGiven) s.lang = localeLanguage(env, s.isApple());
   if (langGiven && !s.help && !isKnownLanguage(s.lang, s.isApple())) {
     std::string known;
     for (const char* language : kLanguages) known += (known.empty() ? "" : " ") + std::string(language);

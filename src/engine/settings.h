@@ -67,9 +67,10 @@ std::string languageBeforeFallback(std::string_view raw, bool isApple);
 // Whether `raw` names one of the eight, so that English is not a fallback for it.
 bool isKnownLanguage(std::string_view raw, bool isApple);
 
-// The language part of the locale (LC_ALL before LANG), without encoding or
-// modifier: "pt_BR.UTF-8" gives "pt_BR". Empty when neither is set.
-std::string localeLanguage(const EnvLookup& env);
+// The language part of the locale (LC_ALL, then LC_MESSAGES, then LANG), without encoding
+// or modifier: "pt_BR.UTF-8" gives "pt_BR". On Apple the first entry of LANGUAGE, the
+// preferred languages, comes before them. Empty when none is set.
+std::string localeLanguage(const EnvLookup& env, bool isApple = false);
 // What the system would report about the device the game runs as.
 struct SystemInfo {
   std::string model;            // "iPad", "iPhone", "Android"

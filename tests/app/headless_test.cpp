@@ -272,6 +272,24 @@ TEST(Window, MousePixelsMapThroughTheLetterboxOntoTheCanvas) {
   EXPECT_NEAR(probe.points[0].y, 200, 1 / box.scale + 0.01);
 }
 
+// Closing the window is leaving the game: it hears the suspend, and may save, before the loop ends.
+TEST(Window, ClosingItSuspendsTheGameBeforeTheRunEnds) {
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+  TemporaryFolder temp;
+  Settings settings;
+  settings.dataDir = temp.path();
+  Probe probe;
+  std::string error;
+  auto app = App::create({settings, temp.path(), "Zembrio", probeGame(probe)}, error);
+  ASSERT_TRUE(app) << error;
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  push(quit);
+  EXPECT_EQ(app->run(), 0);
+  EXPECT_EQ(probe.system, (std::vector<std::string>{kApplicationStart, kApplicationSuspend}));
+}
+
 TEST(Headless, StartAtBootThenSuspendAndResumeOncePerChange) {
   Probe probe;
   HeadlessDriver driver(options("ipad", Store::Google, probeGame(probe)));
@@ -288,6 +306,23 @@ TEST(Headless, StartAtBootThenSuspendAndResumeOncePerChange) {
   EXPECT_EQ(probe.phases, (std::vector{TouchPhase::began, TouchPhase::cancelled}));
   EXPECT_FALSE(app.touch(TouchPhase::ended, kMouseTouchId, 100, 200));
   EXPECT_EQ(probe.phases.size(), 2u);
+}
+
+TEST(Headless, WhileSuspendedTheClockStandsStillAndQuitSuspendsFirst) {
+  Probe probe;
+  HeadlessDriver driver(options("ipad", Store::Google, probeGame(probe)));
+  std::string error;
+  ASSERT_TRUE(driver.run(parseScript("wait 100\nsuspend"), error)) << error;
+  const int frames = probe.frames;
+  ASSERT_TRUE(driver.run(parseScript("wait 5000"), error)) << error;
+  EXPECT_EQ(driver.now(), 100) << "no time passes while the game is away";
+  EXPECT_EQ(probe.frames, frames);
+  ASSERT_TRUE(driver.run(parseScript("resume\nwait 100\nquit"), error)) << error;
+  EXPECT_EQ(driver.now(), 200);
+  EXPECT_GT(probe.frames, frames);
+  EXPECT_EQ(probe.system, (std::vector<std::string>{kApplicationStart, kApplicationSuspend, kApplicationResume,
+                                                    kApplicationSuspend}));
+  EXPECT_TRUE(driver.app().quitRequested());
 }
 
 TEST(Headless, RunsOnAFixedDateThatATestCanMove) {

@@ -149,6 +149,25 @@ TEST(Settings, LocaleAndDataFolderComeFromTheEnvironment) {
   }
 }
 
+TEST(Settings, TheLocaleLanguageFollowsThePosixOrderAndOnAppleThePreferredList) {
+  struct Case {
+    std::map<std::string, std::string> env;
+    bool apple;
+    std::string lang;
+  };
+  const Case cases[] = {
+      {{{"LC_MESSAGES", "it_IT.UTF-8"}, {"LANG", "fi_FI"}}, false, "it_IT"},
+      {{{"LC_ALL", "ja_JP"}, {"LC_MESSAGES", "it_IT"}, {"LANG", "fi_FI"}}, false, "ja_JP"},
+      {{{"LANGUAGE", "de_AT:en"}, {"LANG", "fi_FI"}}, false, "fi_FI"},
+      {{{"LANGUAGE", "de_AT:en"}, {"LANG", "fi_FI"}}, true, "de_AT"},
+      {{{"LANGUAGE", ":en"}, {"LANG", "fi_FI"}}, true, "fi_FI"},
+      {{{"LANGUAGE", ""}, {"LC_MESSAGES", "es_MX"}}, true, "es_MX"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(localeLanguage(fakeEnv(c.env), c.apple), c.lang);
+  SettingsResult apple = parse({"--store", "apple"}, {{"LANGUAGE", "pt-BR"}, {"LANG", "fi_FI"}, {"HOME", "/h"}});
+  EXPECT_EQ(apple.settings.lang, "pt-BR");
+}
+
 }  // namespace
 }  // namespace zembrio::engine
 

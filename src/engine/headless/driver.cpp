@@ -42,6 +42,8 @@ HeadlessDriver::HeadlessDriver(DriverOptions options)
 Millis HeadlessDriver::now() const { return app_->virtualClock()->now(); }
 
 void HeadlessDriver::advanceTo(Millis target) {
+  // A suspended game's clock stands still, however long the script waits.
+  if (app_->suspended()) return;
   VirtualClock& clock = *app_->virtualClock();
   while (clock.now() < target) {
     Millis next = frameEnd(frames_ + 1);
@@ -150,6 +152,14 @@ bool HeadlessDriver::run(const Script& script, std::string& error) {
             key(c.name);
           } else if constexpr (std::is_same_v<C, Wait>) {
             wait(c.milliseconds);
+          } else if constexpr (std::is_same_v<C, Lifecycle>) {
+            if (c.change == Lifecycle::Change::Resume) {
+              app_->resume();
+            } else {
+              app_->suspend();
+              if (c.change == Lifecycle::Change::Quit) app_->requestQuit();
+            }
+            app_->runBetweenFrames();
           } else if constexpr (std::is_same_v<C, GameCommand>) {
             const ScriptHandler* handler = app_->scriptCommands().find(c.verb);
             if (!handler) {

@@ -107,6 +107,12 @@ std::variant<ScriptCommand, std::string> parseLine(std::string_view verb, const 
     if (ms < 0) return std::string("wait needs a whole number of milliseconds");
     return Wait{ms};
   }
+  for (auto [name, change] : {std::pair{"suspend", Lifecycle::Change::Suspend},
+                              std::pair{"resume", Lifecycle::Change::Resume}, std::pair{"quit", Lifecycle::Change::Quit}}) {
+    if (verb != name) continue;
+    if (!args.empty()) return std::string(name) + " takes no arguments";
+    return Lifecycle{change};
+  }
   if (verb == "shot") {
     if (auto file = single()) return Shot{*file};
     return std::string("shot needs one file name");
@@ -118,7 +124,7 @@ std::variant<ScriptCommand, std::string> parseLine(std::string_view verb, const 
 }  // namespace
 
 const std::vector<std::string>& builtInVerbs() {
-  static const std::vector<std::string> verbs{"tap", "drag", "key", "wait", "shot"};
+  static const std::vector<std::string> verbs{"tap", "drag", "key", "wait", "shot", "suspend", "resume", "quit"};
   return verbs;
 }
 
@@ -144,6 +150,7 @@ std::vector<std::string> ScriptCommands::verbs() const {
 Script parseScript(std::string_view text, const ScriptCommands* extra) {
   Script script;
   int lineNumber = 0;
+  int quitLine = 0;
   while (!text.empty()) {
     ++lineNumber;
     size_t end = text.find('\n');
@@ -159,7 +166,17 @@ Script parseScript(std::string_view text, const ScriptCommands* extra) {
       script.error = "line " + std::to_string(lineNumber) + ": " + *why;
       return script;
     }
-    script.steps.push_back({lineNumber, std::get<ScriptCommand>(std::move(parsed))});
+    if (quitLine > 0) {
+      script.steps.clear();
+      script.error = "line " + std::to_string(lineNumber) + ": nothing may follow quit (line " +
+                     std::to_string(quitLine) + ")";
+      return script;
+    }
+    ScriptCommand command = std::get<ScriptCommand>(std::move(parsed));
+    if (auto* life = std::get_if<Lifecycle>(&command); life && life->change == Lifecycle::Change::Quit) {
+      quitLine = lineNumber;
+    }
+    script.steps.push_back({lineNumber, std::move(command)});
   }
   return script;
 }

@@ -11,6 +11,7 @@ namespace zembrio::engine::headless {
 
 // Commands of a headless script, one per line, coordinates in content units:
 //   tap X Y | tap NAME | drag X1 Y1 X2 Y2 ... | key NAME | wait MS | shot FILE
+//   suspend | resume | quit (suspends and ends the run; nothing may follow it)
 // Blank lines and everything after '#' are ignored. The game may add verbs of its own
 // (ScriptCommands); their words reach the game's handler as they stand.
 struct ScriptPoint {
@@ -35,12 +36,16 @@ struct Wait {
 struct Shot {
   std::string file;
 };
+// The game leaving the screen and coming back, and the player closing it.
+struct Lifecycle {
+  enum class Change { Suspend, Resume, Quit } change;
+};
 // A verb the game registered, with the words that followed it.
 struct GameCommand {
   std::string verb;
   std::vector<std::string> args;
 };
-using ScriptCommand = std::variant<TapAt, TapNamed, Drag, KeyPress, Wait, Shot, GameCommand>;
+using ScriptCommand = std::variant<TapAt, TapNamed, Drag, KeyPress, Wait, Shot, Lifecycle, GameCommand>;
 
 // Runs a game verb; false, with the reason in `error`, when it cannot (the driver adds the line).
 using ScriptHandler = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
