@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
     headless::HeadlessDriver driver(parsed.settings, ZEMBRIO_RES_DIR, boot, kRequiredResources);
     std::string error = driver.startError();
     if (error.empty()) driver.runFile(parsed.settings.scriptFile, error);
-    for (const auto& shot : driver.shotsWritten()) std::printf("zembrio: wrote %s\n", inQuotes(shot.string()).c_str());
+    for (const auto& shot : driver.shotsWritten())
+      std::printf("zembrio: wrote %s\n", inQuotes(shot.string()).c_str());
     if (!error.empty()) return fail(error, parsed.settings);
     return 0;
   }

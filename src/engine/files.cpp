@@ -126,7 +126,8 @@ FileResult Files::read(FileRoot root, std::string_view name) const {
   fs::path path = resolve(root, name);
   if (path.empty()) return failure(FileStatus::BadName, "refused file name " + inQuotes(name));
   std::error_code typeError;
-  if (fs::is_directory(path, typeError)) return failure(FileStatus::IoError, inQuotes(name) + ": is a folder");
+  if (fs::is_directory(path, typeError))
+    return failure(FileStatus::IoError, inQuotes(name) + ": is a folder");
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     int err = errno;
@@ -153,7 +154,9 @@ FileResult Files::writeAtomic(std::string_view name, std::string_view data, Writ
   std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
   std::vector<char> tempName = writableTemplate(pattern);
   int fd = ::mkstemp(tempName.data());
-  if (fd < 0) return failure(FileStatus::IoError, inQuotes(name) + ": cannot create a temporary file: " + systemError(errno));
+  if (fd < 0)
+    return failure(FileStatus::IoError,
+                   inQuotes(name) + ": cannot create a temporary file: " + systemError(errno));
   fs::path temp(tempName.data());
   auto abandon = [&](std::string why) {
     int err = errno;

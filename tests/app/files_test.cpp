@@ -97,7 +97,8 @@ TEST(StartFolders, AResourceFolderMustExistAndHoldWhatTheGameNeeds) {
   EXPECT_NE(checkResourceFolder(temp.path() / "file", needs).find("not a folder"), std::string::npos);
   fs::create_directories(res);
   std::ofstream(res / "manifest") << "a file where a folder belongs";
-  EXPECT_NE(checkResourceFolder(res, needs).find("is not the game's resource folder: it lacks manifest/, leveldata4.dat"),
+  EXPECT_NE(checkResourceFolder(res, needs)
+                .find("is not the game's resource folder: it lacks manifest/, leveldata4.dat"),
             std::string::npos)
       << checkResourceFolder(res, needs);
   fs::remove(res / "manifest");
@@ -115,7 +116,8 @@ TEST(StartFolders, TheDocumentsFolderIsMadeOrItsFaultNamed) {
   EXPECT_EQ(makeDocumentsFolder(temp.path() / "a" / "b"), "") << "a folder that stands is fine";
   std::ofstream(temp.path() / "save") << "x";
   EXPECT_NE(makeDocumentsFolder(temp.path() / "save").find("is a file, not a folder"), std::string::npos);
-  EXPECT_NE(makeDocumentsFolder(temp.path() / "save" / "inner").find("cannot make the folder"), std::string::npos);
+  EXPECT_NE(makeDocumentsFolder(temp.path() / "save" / "inner").find("cannot make the folder"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -320,8 +320,8 @@ TEST(Headless, WhileSuspendedTheClockStandsStillAndQuitSuspendsFirst) {
   ASSERT_TRUE(driver.run(parseScript("resume\nwait 100\nquit"), error)) << error;
   EXPECT_EQ(driver.now(), 200);
   EXPECT_GT(probe.frames, frames);
-  EXPECT_EQ(probe.system, (std::vector<std::string>{kApplicationStart, kApplicationSuspend, kApplicationResume,
-                                                    kApplicationSuspend}));
+  EXPECT_EQ(probe.system, (std::vector<std::string>{kApplicationStart, kApplicationSuspend,
+                                                    kApplicationResume, kApplicationSuspend}));
   EXPECT_TRUE(driver.app().quitRequested());
 }
 

@@ -54,7 +54,8 @@ TEST(Script, ABadLineIsAnErrorNamingItsNumber) {
       {"wait 5\nquit\n# fine\n\nwait 5", "line 5: nothing may follow quit (line 2)"},
       {"key enter", "line 1: unknown key \"enter\" (known: back escape return"},
       {"key \x01", "line 1: unknown key \"\\x01\""},
-      {"wait 1\n\xff\xfe\x00zz 1"sv, "line 2: unknown command \"\\xff\\xfe\\x00zz\" (known: tap drag key wait shot suspend resume quit)"},
+      {"wait 1\n\xff\xfe\x00zz 1"sv,
+       "line 2: unknown command \"\\xff\\xfe\\x00zz\" (known: tap drag key wait shot suspend resume quit)"},
   };
   for (const Case& c : cases) {
     Script script = parseScript(c.text);
@@ -79,7 +80,9 @@ TEST(Script, TheGamesVerbsParseWithTheirWordsAndOthersStayUnknown) {
   EXPECT_EQ(script.steps[1].line, 2);
 
   Script unknown = parseScript("wait 5\nlevle 3\n", &game);
-  EXPECT_EQ(unknown.error, "line 2: unknown command \"levle\" (known: tap drag key wait shot suspend resume quit dump level)");
+  EXPECT_EQ(
+      unknown.error,
+      "line 2: unknown command \"levle\" (known: tap drag key wait shot suspend resume quit dump level)");
   EXPECT_TRUE(unknown.steps.empty());
   EXPECT_FALSE(parseScript("level 3", nullptr).ok()) << "without the game's verbs, only the built-in ones";
 }

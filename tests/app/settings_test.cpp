@@ -98,7 +98,8 @@ TEST(Settings, ALanguageOutsideTheEightFallsToEnglishWithOneLineSaid) {
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.warning, c.warning) << c.lang;
   }
-  EXPECT_EQ(parse({}, {{"LANG", "sv_SE.UTF-8"}, {"HOME", "/h"}}).warning, "") << "only a language asked for is named";
+  EXPECT_EQ(parse({}, {{"LANG", "sv_SE.UTF-8"}, {"HOME", "/h"}}).warning, "")
+      << "only a language asked for is named";
 }
 
 TEST(Language, FoldsRegionalFormsAndKeepsOnlyTheEight) {
@@ -108,11 +109,11 @@ TEST(Language, FoldsRegionalFormsAndKeepsOnlyTheEight) {
     const char* language;
   };
   const Case cases[] = {
-      {"fi", false, "FI"},     {"pt_BR", false, "PT"},  {"PT-PT", false, "PT"},  {"es_MX", false, "ES"},
-      {"es-AR", false, "EN"},  {"en_IN", false, "EN"},  {"fr-CA", false, "FR"},  {"fr_BE", false, "EN"},
-      {"de-AT", false, "EN"},  {"de-AT", true, "DE"},   {"zh-Hans", true, "EN"}, {"ja", true, "JA"},
-      {"j", true, "EN"},       {"", false, "EN"},       {"C", false, "EN"},      {"it", false, "IT"},
-      {"EN", false, "EN"},     {"ptx", false, "EN"},
+      {"fi", false, "FI"},    {"pt_BR", false, "PT"}, {"PT-PT", false, "PT"},  {"es_MX", false, "ES"},
+      {"es-AR", false, "EN"}, {"en_IN", false, "EN"}, {"fr-CA", false, "FR"},  {"fr_BE", false, "EN"},
+      {"de-AT", false, "EN"}, {"de-AT", true, "DE"},  {"zh-Hans", true, "EN"}, {"ja", true, "JA"},
+      {"j", true, "EN"},      {"", false, "EN"},      {"C", false, "EN"},      {"it", false, "IT"},
+      {"EN", false, "EN"},    {"ptx", false, "EN"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(foldLanguage(c.raw, c.apple), c.language) << c.raw << (c.apple ? " on apple" : "");
@@ -164,7 +165,8 @@ TEST(Settings, TheLocaleLanguageFollowsThePosixOrderAndOnAppleThePreferredList) 
       {{{"LANGUAGE", ""}, {"LC_MESSAGES", "es_MX"}}, true, "es_MX"},
   };
   for (const Case& c : cases) EXPECT_EQ(localeLanguage(fakeEnv(c.env), c.apple), c.lang);
-  SettingsResult apple = parse({"--store", "apple"}, {{"LANGUAGE", "pt-BR"}, {"LANG", "fi_FI"}, {"HOME", "/h"}});
+  SettingsResult apple =
+      parse({"--store", "apple"}, {{"LANGUAGE", "pt-BR"}, {"LANG", "fi_FI"}, {"HOME", "/h"}});
   EXPECT_EQ(apple.settings.lang, "pt-BR");
 }
 

@@ -35,7 +35,8 @@ struct Options {
 };
 
 constexpr const char* kUsage =
-    "usage: solve [--assets DIR] [--budget NODES] [--seconds S] [--moving N] [--hint] [--ignore-hint] LEVELS\n"
+    "usage: solve [--assets DIR] [--budget NODES] [--seconds S] [--moving N] [--hint] [--ignore-hint] "
+    "LEVELS\n"
     "       solve [--level N] [options] --file PATH\n"
     "LEVELS is a list such as 12, 1-40 or 281-300,7; --file reads a long-form level file, built as level N\n"
     "(default 400). --budget caps the nodes searched (default 500000), --seconds the time; --hint prints\n"

@@ -45,8 +45,8 @@ std::optional<std::vector<ScriptPoint>> points(const std::vector<std::string_vie
 // itself, the others are keyboard keys.
 const std::vector<std::string>& scriptKeys() {
   static const std::vector<std::string> keys = [] {
-    std::vector<std::string> out{"back",  "escape", "return", "space", "tab",  "backspace", "delete",
-                                 "up",    "down",   "left",   "right", "home", "end"};
+    std::vector<std::string> out{"back", "escape", "return", "space", "tab",  "backspace", "delete",
+                                 "up",   "down",   "left",   "right", "home", "end"};
     for (char c = 'a'; c <= 'z'; ++c) out.emplace_back(1, c);
     for (char c = '0'; c <= '9'; ++c) out.emplace_back(1, c);
     for (int f = 1; f <= 12; ++f) out.push_back("f" + std::to_string(f));
@@ -74,7 +74,8 @@ std::string knownVerbs(const ScriptCommands* extra) {
 }
 
 // The command of one line, or the reason it is not one.
-std::variant<ScriptCommand, std::string> parseLine(std::string_view verb, const std::vector<std::string_view>& args,
+std::variant<ScriptCommand, std::string> parseLine(std::string_view verb,
+                                                   const std::vector<std::string_view>& args,
                                                    const ScriptCommands* extra) {
   auto single = [&]() -> std::optional<std::string> {
     if (args.size() != 1) return std::nullopt;
@@ -95,8 +96,8 @@ std::variant<ScriptCommand, std::string> parseLine(std::string_view verb, const 
     if (args.size() != 1) return std::string("key needs one key name");
     if (auto name = keyName(args[0])) return KeyPress{*name};
     return "unknown key " + inQuotes(args[0]) +
-           " (known: back escape return space tab backspace delete up down left right home end, a to z, 0 to 9, "
-           "f1 to f12)";
+           " (known: back escape return space tab backspace delete up down left right home end, "
+           "a to z, 0 to 9, f1 to f12)";
   }
   if (verb == "wait") {
     long long ms = -1;
@@ -107,8 +108,9 @@ std::variant<ScriptCommand, std::string> parseLine(std::string_view verb, const 
     if (ms < 0) return std::string("wait needs a whole number of milliseconds");
     return Wait{ms};
   }
-  for (auto [name, change] : {std::pair{"suspend", Lifecycle::Change::Suspend},
-                              std::pair{"resume", Lifecycle::Change::Resume}, std::pair{"quit", Lifecycle::Change::Quit}}) {
+  for (auto [name, change] :
+       {std::pair{"suspend", Lifecycle::Change::Suspend}, std::pair{"resume", Lifecycle::Change::Resume},
+        std::pair{"quit", Lifecycle::Change::Quit}}) {
     if (verb != name) continue;
     if (!args.empty()) return std::string(name) + " takes no arguments";
     return Lifecycle{change};
@@ -124,7 +126,8 @@ std::variant<ScriptCommand, std::string> parseLine(std::string_view verb, const 
 }  // namespace
 
 const std::vector<std::string>& builtInVerbs() {
-  static const std::vector<std::string> verbs{"tap", "drag", "key", "wait", "shot", "suspend", "resume", "quit"};
+  static const std::vector<std::string> verbs{"tap",  "drag",    "key",    "wait",
+                                              "shot", "suspend", "resume", "quit"};
   return verbs;
 }
 
