@@ -13,10 +13,12 @@
 #include "levelgen/recipe.h"
 #include "levelgen/shipped.h"
 #include "rules/hint_record_format.h"
+#include "rules/hint_replay.h"
 #include "rules/level_format.h"
 #include "rules/legality.h"
 #include "rules/level_tables.h"
 #include "rules/run.h"
+#include "rules/solver.h"
 
 namespace zembrio::levelgen {
 namespace {
@@ -239,9 +241,11 @@ TEST(GeneratorBound, EveryCheapestOrderKeepingSidesCostsTheBound) {
   }
 }
 
-TEST(GeneratorBound, EveryShippedParIsProvenByTheBound) {
-  // Each level was kept only when its bound met par, so the bound still proves that no winning
-  // plan is shorter than the hint. The strictest bound is sound for every level.
+TEST(GeneratorBound, EveryShippedParIsProvenByTheBoundOrTheSolver) {
+  // A generated level was kept only when its bound met par, so the bound still proves that no
+  // winning plan is shorter than the hint; the strictest bound is sound for every level. Where
+  // the trucks must work together (a drawn level), the bound, which lets every vehicle drive as
+  // if alone, stays below par, and the solver proves the hint optimal instead.
   const Shipped shipped = loadShipped(std::filesystem::path(ZEMBRIO_SOURCE_DIR) / "assets");
   ASSERT_EQ(shipped.levels.size(), static_cast<std::size_t>(rules::kLevelCount));
   for (const ShippedLevel& l : shipped.levels) {
@@ -249,7 +253,16 @@ TEST(GeneratorBound, EveryShippedParIsProvenByTheBound) {
     Bound bound = lowerBound(l.board);
     if (bound.steps < par) bound = lowerBound(l.board, true, par >= kRoomiestPar);
     EXPECT_TRUE(bound.feasible) << "level " << l.level;
-    EXPECT_EQ(bound.steps, par) << "level " << l.level;
+    if (bound.steps == par) continue;
+    EXPECT_LT(bound.steps, par) << "level " << l.level << ": the bound is above par";
+    ASSERT_TRUE(l.hint) << "level " << l.level;
+    const rules::HintReplay replay = rules::replayHint(l.board, *l.hint);
+    rules::SolverOptions options;
+    options.nodeBudget = 200'000;
+    options.incumbent = replay.board.routes;
+    const rules::SolverResult solved = rules::solve(l.board, options);
+    EXPECT_EQ(solved.status, rules::SolveStatus::Optimal) << "level " << l.level;
+    EXPECT_EQ(solved.steps, par) << "level " << l.level;
   }
 }
 

@@ -767,33 +767,29 @@ bool Layout::moveHoverPad() {
   return true;
 }
 
-void Layout::shapeIsland() {
-  std::array<bool, kCellCount + 1> sea{};
-  if (recipe_.hover) {
-    // Cut a ragged shore before anything stands on the island.
-    for (int k = 1; k <= kCellCount; ++k) {
-      const int r = rules::cellRow(k);
-      const int col = rules::cellColumn(k);
-      const bool edge = r == 1 || r == 11 || col == 1 || col == 11;
-      const bool corner = (r <= 2 || r >= 10) && (col <= 2 || col >= 10);
-      if ((corner && chance(rng_, 0.6)) || (edge && chance(rng_, 0.35))) sea[k] = true;
-    }
-  } else {
-    // Sea wherever nothing stands within one cell; the island keeps a grass rim around its roads.
-    for (int k = 1; k <= kCellCount; ++k) {
-      bool near = false;
-      for (int dr = -1; dr <= 1; ++dr) {
-        for (int dc = -1; dc <= 1; ++dc) {
-          const int r = rules::cellRow(k) + dr;
-          const int col = rules::cellColumn(k) + dc;
-          if (r < 1 || r > 11 || col < 1 || col > 11) continue;
-          near |= design_.at(static_cast<Cell>(rules::cellOf(r, col))).material != Material::Grass;
-        }
+namespace {
+
+// Grass where nothing stands within one cell: the island keeps a grass rim around its roads.
+std::array<bool, kCellCount + 1> farFromEverything(const Design& design) {
+  std::array<bool, kCellCount + 1> far{};
+  for (int k = 1; k <= kCellCount; ++k) {
+    bool near = false;
+    for (int dr = -1; dr <= 1; ++dr) {
+      for (int dc = -1; dc <= 1; ++dc) {
+        const int r = rules::cellRow(k) + dr;
+        const int col = rules::cellColumn(k) + dc;
+        if (r < 1 || r > 11 || col < 1 || col > 11) continue;
+        near |= design.at(static_cast<Cell>(rules::cellOf(r, col))).material != Material::Grass;
       }
-      sea[k] = !near;
     }
+    far[k] = !near;
   }
-  // Sea reaches the board's edge; enclosed patches are lakes of grass instead.
+  return far;
+}
+
+// The cells marked `sea` that the sea reaches from the board's edge become sea; enclosed
+// patches stay lakes of grass.
+void flood(Design& design, const std::array<bool, kCellCount + 1>& sea) {
   std::array<bool, kCellCount + 1> open{};
   std::deque<Cell> queue;
   for (int k = 1; k <= kCellCount; ++k) {
@@ -816,11 +812,31 @@ void Layout::shapeIsland() {
     }
   }
   for (int k = 1; k <= kCellCount; ++k) {
-    if (open[k] && design_.at(static_cast<Cell>(k)).material == Material::Grass) {
-      design_.at(static_cast<Cell>(k)).material = Material::Grass2;
+    if (open[k] && design.at(static_cast<Cell>(k)).material == Material::Grass) {
+      design.at(static_cast<Cell>(k)).material = Material::Grass2;
     }
   }
-  if (!recipe_.hover) return;
+}
+
+}  // namespace
+
+void seaAroundRoads(Design& design) { flood(design, farFromEverything(design)); }
+
+void Layout::shapeIsland() {
+  if (!recipe_.hover) {
+    seaAroundRoads(design_);
+    return;
+  }
+  // Cut a ragged shore before anything stands on the island.
+  std::array<bool, kCellCount + 1> sea{};
+  for (int k = 1; k <= kCellCount; ++k) {
+    const int r = rules::cellRow(k);
+    const int col = rules::cellColumn(k);
+    const bool edge = r == 1 || r == 11 || col == 1 || col == 11;
+    const bool corner = (r <= 2 || r >= 10) && (col <= 2 || col >= 10);
+    if ((corner && chance(rng_, 0.6)) || (edge && chance(rng_, 0.35))) sea[k] = true;
+  }
+  flood(design_, sea);
   // Grass cut off from the island by the shore goes to the sea too.
   std::array<int, kCellCount + 1> part{};
   std::vector<int> size{0};

@@ -12,6 +12,10 @@
 
 namespace zembrio::levelgen {
 
+// Grass that nothing stands near and that reaches the board's edge becomes sea: a truck level's
+// island with a grass rim around its roads.
+void seaAroundRoads(Design& design);
+
 class Layout {
  public:
   Layout(int level, const Recipe& recipe, std::mt19937_64& rng);

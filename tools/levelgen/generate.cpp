@@ -8,6 +8,7 @@
 
 #include "levelgen/bound.h"
 #include "levelgen/build.h"
+#include "levelgen/drawn.h"
 #include "levelgen/plan.h"
 #include "levelgen/recipe.h"
 #include "rules/legality.h"
@@ -121,6 +122,17 @@ std::string adoptSolution(Layout& layout, int par, bool sides, bool narrows, std
 
 std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, int maxAttempts, std::string* why,
                                        int firstAttempt, const AttemptFailed& onFailed) {
+  // A level drawn by hand is made in one attempt: its board is given, the solver finds its solution.
+  if (const DrawnLevel* drawn = drawnLevel(level)) {
+    std::string fault;
+    std::optional<Design> design = makeDrawn(*drawn, par, &fault);
+    if (!design) {
+      if (onFailed) onFailed(0, fault);
+      if (why) *why = fault;
+      return std::nullopt;
+    }
+    return Generated{*design, 1};
+  }
   std::string last;
   for (int attempt = firstAttempt; attempt < maxAttempts; ++attempt) {
     // Every path that gives up on an attempt goes on to the next one, so the one before has

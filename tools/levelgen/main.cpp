@@ -1,6 +1,7 @@
 // levelgen: builds the game's levels and their hints into the assets folder.
 //
 //   levelgen --assets DIR [--levels 1-400] [--seed N] [--jobs N] [--attempts N] [--from-attempt N] [--verbose]
+//   levelgen --try FILE [--par N]
 //
 // Levels 1-280 go into the packed "leveldata4.dat" and "vihjedata3.dat" (other levels already
 // there are kept), levels 281-400 into their own level and hint files. The same seed gives the
@@ -19,7 +20,10 @@
 #include <thread>
 #include <vector>
 
+#include "levelgen/drawn.h"
+#include "levelgen/errands.h"
 #include "levelgen/generate.h"
+#include "rules/solver.h"
 #include "rules/hint_record_format.h"
 #include "rules/level_format.h"
 #include "rules/level_tables.h"
@@ -51,9 +55,57 @@ bool writeFile(const fs::path& path, const std::string& text) {
   return !ec;
 }
 
+// A board being drawn (its truck colours on the first line, then its eleven rows, as a drawn
+// level spells them): its shortest solution, and whether each truck's own errand would do.
+int tryDrawing(const fs::path& file, int level, int par) {
+  const auto text = readFile(file);
+  if (!text) {
+    std::fprintf(stderr, "levelgen: cannot read %s\n", file.c_str());
+    return 1;
+  }
+  std::vector<std::string> lines;
+  std::stringstream in(*text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  if (lines.size() < 1 + rules::kGridHeight) {
+    std::fprintf(stderr, "levelgen: %s needs a line of truck colours and 11 rows\n", file.c_str());
+    return 1;
+  }
+  for (std::size_t i = 1; i < lines.size(); ++i) lines[i].resize(rules::kGridWidth, ' ');
+  levelgen::DrawnLevel drawn;
+  drawn.level = level;
+  drawn.trucks = lines[0].c_str();
+  for (int r = 0; r < rules::kGridHeight; ++r) drawn.rows[r] = lines[1 + r].c_str();
+  std::string why;
+  const auto design = levelgen::designOf(drawn, &why);
+  if (!design) {
+    std::fprintf(stderr, "levelgen: %s\n", why.c_str());
+    return 1;
+  }
+  const rules::Board board = levelgen::boardOf(*design);
+  rules::SolverOptions options;
+  options.nodeBudget = 4'000'000;
+  const rules::SolverResult solved = rules::solve(board, options);
+  std::printf("solver: %s, %d steps, lower bound %d, %llu nodes\n",
+              std::string(rules::solveStatusName(solved.status)).c_str(), solved.steps, solved.lowerBound,
+              static_cast<unsigned long long>(solved.expanded));
+  for (std::size_t v = 0; v < solved.routes.size(); ++v) {
+    std::printf("truck at %d (%zu):", board.vehicles[v].start, solved.routes[v].size());
+    for (rules::Cell c : solved.routes[v]) std::printf(" %d", c);
+    std::printf("\n");
+  }
+  if (solved.hasPlan()) {
+    const levelgen::OwnErrands own = levelgen::ownErrands(board, solved.routes, solved.steps);
+    std::printf("own errands: %d moving, sum %d%s, %d cannot alone: %s\n", own.moving, own.sum,
+                own.known ? "" : " (not proven)", own.alone, own.win ? "they win together" : "they must work together");
+  }
+  if (par > 0) std::printf("par %d: %s\n", par, solved.steps == par ? "met" : "NOT met");
+  return 0;
+}
+
 constexpr const char* kUsage =
     "usage: levelgen --assets DIR [--levels A-B] [--seed N] [--jobs N] [--attempts N] [--from-attempt N] "
-    "[--verbose]\n";
+    "[--verbose]\n"
+    "       levelgen --try FILE [--par N]\n";
 
 int usage() {
   std::fputs(kUsage, stderr);
@@ -71,6 +123,8 @@ int main(int argc, char** argv) {
   int attempts = 600;
   int fromAttempt = 0;
   bool verbose = false;
+  fs::path trial;
+  int trialPar = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -102,12 +156,17 @@ int main(int argc, char** argv) {
       attempts = std::max(1, std::atoi(value.c_str()));
     } else if (arg == "--from-attempt") {
       fromAttempt = std::max(0, std::atoi(value.c_str()));
+    } else if (arg == "--try") {
+      trial = value;
+    } else if (arg == "--par") {
+      trialPar = std::atoi(value.c_str());
     } else if (arg == "--jobs") {
       jobs = static_cast<unsigned>(std::max(1, std::atoi(value.c_str())));
     } else {
       return usage();
     }
   }
+  if (!trial.empty()) return tryDrawing(trial, 1, trialPar);
   if (assets.empty() || wanted.empty()) return usage();
 
   const fs::path numbersFile = assets / "levelnumbers.json";

@@ -160,29 +160,52 @@ std::string levelReport(const StoredLevel& level, const LevelFacts& f) {
     if (s.hasPlan()) out << ", " << s.steps << " steps";
     out << ", lower bound " << s.lowerBound << ", " << s.expanded << " nodes\n";
   }
+  if (f.own) {
+    const levelgen::OwnErrands& e = *f.own;
+    out << "own errands: " << e.moving << " moving, " << e.sum << " steps alone"
+        << (e.alone > 0 ? ", " + plural(e.alone, "vehicle") + " that cannot alone" : "") << ": "
+        << (!e.known ? "not proven" : e.win ? "they win together as they are" : "they must work together") << "\n";
+  }
   return out.str();
 }
 
-std::string summaryPage(const std::vector<LevelFacts>& levels, std::uint64_t nodeBudget) {
+namespace {
+
+constexpr std::string_view kTablesMark = "<!-- levelreport --summary writes everything below this line -->";
+
+}  // namespace
+
+std::string planOf(const std::string& page) {
+  const std::size_t mark = page.find(kTablesMark);
+  return mark == std::string::npos ? std::string() : page.substr(0, mark);
+}
+
+std::string summaryPage(const std::vector<LevelFacts>& levels, std::uint64_t nodeBudget, const std::string& plan) {
   std::ostringstream out;
-  out << "# Levels\n\n"
-         "Written by `levelreport --summary`; do not edit by hand. One row per set of ten levels: how many "
-         "of\n"
-         "its levels are shipped, vehicles per level, crates, bridges and buttons in all, levels with the\n"
+  out << (plan.empty() ? std::string("# Levels\n\n") : plan) << kTablesMark << "\n\n";
+  out << "## The levels as shipped\n\n"
+         "Written by `levelreport --summary`; do not edit below the mark by hand. One row per set of ten "
+         "levels: how many\n"
+         "of its levels are shipped, vehicles per level, crates, bridges and buttons in all, levels with the\n"
          "hoverboard and with player drop points, the range of par, hints that win at exactly par, and "
          "levels\n"
          "whose par the solver proved optimal within its budget. Every par is also proven by the\n"
-         "generator's lower bound on all winning plans (the level tests check it); the solver's count is\n"
-         "a second, independent proof";
+         "generator's lower bound on all winning plans or, where the vehicles must work together, by the\n"
+         "solver (the level tests check it); the solver's count is a second, independent proof";
   if (nodeBudget > 0) {
     out << " within " << nodeBudget << " expanded nodes per level. The budget counts\n"
-        << "nodes, not time, so these figures are the same on every machine.\n";
+        << "nodes, not time, so these figures are the same on every machine.";
   } else {
-    out << ", not run for this page.\n";
+    out << ", not run for this page.";
   }
+  out << " \"Own errands win\" counts, of the levels where\n"
+         "two or more vehicles move in the hint, those where each vehicle could drive its own shortest\n"
+         "errand and all would still win together: low where a set's idea is that the vehicles work\n"
+         "together.\n";
   struct Totals {
     int present = 0, minVehicles = 0, maxVehicles = 0, crates = 0, bridges = 0, buttons = 0, hover = 0,
-        drops = 0, minPar = 0, maxPar = 0, atPar = 0, proven = 0, solved = 0;
+        drops = 0, minPar = 0, maxPar = 0, atPar = 0, proven = 0, solved = 0, together = 0, ownWin = 0,
+        ownUnknown = 0;
     void add(const LevelFacts& f) {
       if (!f.present) return;
       minVehicles = present == 0 ? f.vehicles : std::min(minVehicles, f.vehicles);
@@ -196,6 +219,11 @@ std::string summaryPage(const std::vector<LevelFacts>& levels, std::uint64_t nod
       hover += f.hoverboard ? 1 : 0;
       drops += f.playerDropPoints ? 1 : 0;
       atPar += f.hintWins && f.hintSteps == f.par ? 1 : 0;
+      if (f.own) {
+        ++together;
+        ownWin += f.own->known && f.own->win ? 1 : 0;
+        ownUnknown += f.own->known ? 0 : 1;
+      }
       if (f.solved) {
         ++solved;
         proven += f.solved->status == rules::SolveStatus::Optimal && f.solved->steps == f.par ? 1 : 0;
@@ -209,16 +237,22 @@ std::string summaryPage(const std::vector<LevelFacts>& levels, std::uint64_t nod
       return "| " + name + " | " + std::to_string(present) + " | " + range(minVehicles, maxVehicles) + " | " +
              std::to_string(crates) + " | " + std::to_string(bridges) + " | " + std::to_string(buttons) +
              " | " + std::to_string(hover) + " | " + std::to_string(drops) + " | " + range(minPar, maxPar) +
-             " | " + std::to_string(atPar) + " | " + (solved == 0 ? "-" : std::to_string(proven)) + " |\n";
+             " | " + std::to_string(atPar) + " | " + (solved == 0 ? "-" : std::to_string(proven)) + " | " +
+             ownShare() + " |\n";
+    }
+    std::string ownShare() const {
+      if (solved == 0 || together == 0) return "-";
+      return std::to_string(ownWin) + " of " + std::to_string(together) +
+             (ownUnknown > 0 ? " (" + std::to_string(ownUnknown) + " unproven)" : "");
     }
   };
   const std::string header =
       "| levels | shipped | vehicles | crates | bridges | buttons | hoverboard | player drops | par | hint "
       "at par | "
-      "proven optimal |\n|---|---|---|---|---|---|---|---|---|---|---|\n";
+      "proven optimal | own errands win |\n|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   Totals all;
   for (int island = 1; island <= kIslands; ++island) {
-    out << "\n## Island " << island << "\n\n" << header;
+    out << "\n### Island " << island << "\n\n" << header;
     for (int set = 0; set < kSetsPerIsland; ++set) {
       const int first = ((island - 1) * kSetsPerIsland + set) * kLevelsPerSet + 1;
       Totals t;
@@ -229,7 +263,7 @@ std::string summaryPage(const std::vector<LevelFacts>& levels, std::uint64_t nod
     }
   }
   for (const LevelFacts& f : levels) all.add(f);
-  out << "\n## All levels\n\n" << header << all.row("1-400");
+  out << "\n### All levels\n\n" << header << all.row("1-400");
   std::vector<const LevelFacts*> broken;
   for (const LevelFacts& f : levels) {
     if (f.present && (!f.hintWins || f.hintSteps != f.par)) broken.push_back(&f);

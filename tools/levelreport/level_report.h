@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "level_store.h"
+#include "levelgen/errands.h"
 #include "rules/solver.h"
 
 namespace zembrio::tools {
@@ -30,6 +31,9 @@ struct LevelFacts {
   int hintVehicles = 0;  // vehicles that move in the hint
   int stack = 0;         // most crates one vehicle carries at once in the hint's run
   std::optional<rules::SolverResult> solved;
+  // With two or more vehicles moving in the hint: whether each one's own shortest errand,
+  // driven all together, still wins (see levelgen/errands.h).
+  std::optional<levelgen::OwnErrands> own;
 };
 
 LevelFacts factsOf(const StoredLevel& level);
@@ -39,8 +43,13 @@ std::string boardPicture(const rules::Board& board);
 
 std::string levelReport(const StoredLevel& level, const LevelFacts& facts);
 
-// docs/levels.md: one table per island, a row per set, and the totals.
-// `nodeBudget` is the solver's per level, named on the page; 0 when the solver did not run.
-std::string summaryPage(const std::vector<LevelFacts>& levels, std::uint64_t nodeBudget);
+// docs/levels.md: the designer's plan (`plan`, kept as it stands), then one table per island,
+// a row per set, and the totals. `nodeBudget` is the solver's per level, named on the page; 0 when
+// the solver did not run.
+std::string summaryPage(const std::vector<LevelFacts>& levels, std::uint64_t nodeBudget,
+                        const std::string& plan = "");
+
+// The part of an existing summary page above its tables: the designer's plan, written by hand.
+std::string planOf(const std::string& page);
 
 }  // namespace zembrio::tools

@@ -8,6 +8,7 @@
 // named level cannot be read.
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -132,6 +133,14 @@ int main(int argc, char** argv) {
         rules::SolverOptions withHint = solverOptions;
         withHint.incumbent = tools::hintRoutes(*loaded[i]);
         facts[i].solved = tools::solveWithin(loaded[i]->board, withHint, seconds);
+        if (withHint.incumbent && facts[i].hintVehicles > 1 && facts[i].hintWins) {
+          rules::SolverOptions alone = solverOptions;
+          if (seconds > 0) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+            alone.shouldStop = [deadline] { return std::chrono::steady_clock::now() >= deadline; };
+          }
+          facts[i].own = levelgen::ownErrands(loaded[i]->board, *withHint.incumbent, facts[i].par, alone);
+        }
       }
     };
     std::vector<std::thread> pool;
@@ -144,11 +153,13 @@ int main(int argc, char** argv) {
     }
   }
   if (summary) {
+    // The plan above the tables is the designer's and stays as written.
+    const std::string plan = tools::planOf(tools::readTextFile(outFile).value_or(""));
     std::error_code made;
     if (!outFile.parent_path().empty()) std::filesystem::create_directories(outFile.parent_path(), made);
     if (made) return usage(outFile.parent_path().string() + ": cannot make the folder: " + made.message());
     std::ofstream out(outFile, std::ios::binary | std::ios::trunc);
-    out << tools::summaryPage(facts, runSolver ? solverOptions.nodeBudget : 0);
+    out << tools::summaryPage(facts, runSolver ? solverOptions.nodeBudget : 0, plan);
     if (!out.flush()) return usage(outFile.string() + ": cannot write");
     std::cout << "wrote " << outFile.string() << "\n";
   }

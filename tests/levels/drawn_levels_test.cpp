@@ -1,0 +1,120 @@
+// Levels drawn by hand: the pictures read as the boards they show, the shipped levels are
+// exactly what their pictures and the solver make, and the measure of whether trucks must work
+// together tells the two kinds apart.
+
+#include <gtest/gtest.h>
+
+#include "levelgen/drawn.h"
+#include "levelgen/errands.h"
+#include "levelgen/generate.h"
+#include "levelgen/shipped.h"
+#include "rules/hint_record_format.h"
+#include "rules/hint_replay.h"
+#include "rules/level_format.h"
+#include "rules/level_tables.h"
+
+namespace zembrio::levelgen {
+namespace {
+
+const Shipped& shipped() {
+  static const Shipped s = loadShipped(std::filesystem::path(ZEMBRIO_SOURCE_DIR) / "assets");
+  return s;
+}
+
+const ShippedLevel& shippedLevel(int level) {
+  for (const ShippedLevel& l : shipped().levels) {
+    if (l.level == level) return l;
+  }
+  static const ShippedLevel none;
+  ADD_FAILURE() << "level " << level << " is not shipped";
+  return none;
+}
+
+TEST(DrawnLevels, ShippedLevelsAreWhatTheirPicturesMake) {
+  int drawn = 0;
+  for (int level = 1; level <= rules::kLevelCount; ++level) {
+    const DrawnLevel* picture = drawnLevel(level);
+    if (!picture) continue;
+    ++drawn;
+    std::string why;
+    const auto design = makeDrawn(*picture, rules::levelPar(level), &why);
+    ASSERT_TRUE(design) << "level " << level << ": " << why;
+    const ShippedLevel& l = shippedLevel(level);
+    ASSERT_TRUE(l.hint) << "level " << level;
+    EXPECT_EQ(boardOf(*design), l.board) << "level " << level;
+    EXPECT_EQ(rules::writeHintRecord(*toHintRecord(*design)), rules::writeHintRecord(*l.hint)) << "level " << level;
+  }
+  // The tutorial path: every level from 2 to 10 is drawn (level 1 keeps its straight road).
+  EXPECT_GE(drawn, 9);
+}
+
+TEST(DrawnLevels, PicturesThatDoNotShowABoardAreRefused) {
+  const char* good = "...........";
+  struct Case {
+    const char* what;
+    const char* trucks;
+    const char* row;  // the middle row; every other row is grass
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"short row", "r", "1-r-R", "not 11 cells wide"},
+      {"unknown letter", "r", "1-r-+...x..", "no such letter"},
+      {"house over grass", "r", "1-r-+..R...", "no road below"},
+      {"lonely road", "r", "1-r-+.....-", "leads nowhere"},
+      {"truck without colour", "r", "1-r-+...2-+", "no colour"},
+      {"missing truck", "rb", "1-r-+......", "not on the board"},
+  };
+  for (const Case& c : cases) {
+    DrawnLevel picture;
+    picture.level = 5;
+    picture.trucks = c.trucks;
+    picture.rows.fill(good);
+    picture.rows[5] = c.row;
+    std::string why;
+    EXPECT_FALSE(designOf(picture, &why)) << c.what;
+    EXPECT_NE(why.find(c.fault), std::string::npos) << c.what << ": " << why;
+  }
+}
+
+TEST(DrawnLevels, RoadsOpenOnlyTowardRoadsThatOpenBack) {
+  DrawnLevel picture;
+  picture.level = 5;
+  picture.trucks = "r";
+  picture.rows.fill("...........");
+  picture.rows[3] = "..|........";
+  picture.rows[4] = "..|........";
+  picture.rows[5] = ".1-+r-+....";  // the '|' above '-' stays apart from it
+  picture.rows[6] = "...|..|....";
+  std::string why;
+  const auto design = designOf(picture, &why);
+  ASSERT_TRUE(design) << why;
+  auto sides = [&](int row, int column) { return design->at(static_cast<rules::Cell>(rules::cellOf(row, column))).sides; };
+  EXPECT_EQ(sides(5, 3), rules::kSideUp) << "a '|' whose neighbour below is a '-' ends there";
+  EXPECT_EQ(sides(6, 3), rules::kSideLeft | rules::kSideRight);
+  EXPECT_EQ(sides(6, 4), rules::kSideLeft | rules::kSideRight | rules::kSideDown);
+  EXPECT_EQ(sides(6, 5), rules::kSideLeft | rules::kSideRight);
+  EXPECT_EQ(design->at(static_cast<rules::Cell>(rules::cellOf(6, 5))).crate, rules::Colour::Red);
+  // Grass far from every road is sea.
+  EXPECT_EQ(design->at(static_cast<rules::Cell>(rules::cellOf(11, 11))).material, rules::Material::Grass2);
+  EXPECT_EQ(design->at(static_cast<rules::Cell>(rules::cellOf(7, 2))).material, rules::Material::Grass);
+}
+
+OwnErrands errandsOf(int level) {
+  const ShippedLevel& l = shippedLevel(level);
+  const rules::HintReplay replay = rules::replayHint(l.board, *l.hint);
+  return ownErrands(l.board, replay.board.routes, rules::levelPar(level));
+}
+
+TEST(OwnErrands, TellLevelsWhereTrucksWorkTogetherFromThoseWhereTheyNeedNot) {
+  // Level 1: one truck is always its own errand.
+  EXPECT_TRUE(errandsOf(1).win);
+  // 9 and 10: each truck's shortest errand, driven together, wins.
+  for (int level : {9, 10}) {
+    const OwnErrands e = errandsOf(level);
+    EXPECT_TRUE(e.known && e.win) << "level " << level;
+    EXPECT_EQ(e.sum, rules::levelPar(level)) << "level " << level;
+  }
+}
+
+}  // namespace
+}  // namespace zembrio::levelgen

@@ -1,0 +1,251 @@
+#include "levelgen/drawn.h"
+
+#include <cstring>
+
+#include "levelgen/build.h"
+#include "levelgen/generate.h"
+#include "rules/legality.h"
+#include "rules/run.h"
+#include "rules/solver.h"
+
+namespace zembrio::levelgen {
+
+namespace {
+
+// The designer's boards, by level. Each one teaches one thing, the first ones one idea a level
+// (docs/levels.md has the plan). Grass far from every road turns to sea.
+// clang-format off
+const DrawnLevel kDrawn[] = {
+    // 2: The road turns: follow it to the house.
+    {2, "r", {"...........",
+              ".1-------+.",
+              ".........|.",
+              ".+---r---+.",
+              ".|.........",
+              ".+-------+.",
+              "...R.....|.",
+              "...+-----+.",
+              "...........",
+              "...........",
+              "..........."}},
+    // 3: A choice at a junction: the way that heads off first is the shorter one.
+    {3, "y", {"...........",
+              ".+-------+.",
+              ".|.+-+...|.",
+              ".|.|.|.Y.|.",
+              ".|.|.|.+-+.",
+              ".|.|.|.|...",
+              ".|.|.+-+...",
+              ".+-+.......",
+              ".|........1",
+              ".|........|",
+              ".+--y-----+"}},
+    // 4: A dead end points at the house: trucks never turn back, so take the way round.
+    {4, "g", {"...........",
+              ".+-------+.",
+              ".|.......|.",
+              ".|...G...|.",
+              ".|...----+.",
+              ".|...|.....",
+              ".|...|.....",
+              ".+---+.....",
+              ".....g.....",
+              ".....|.....",
+              "...1-+....."}},
+    // 5: Two crates: a truck carries more than one.
+    {5, "r", {"...........",
+              ".1---r---+.",
+              ".........|.",
+              ".........|.",
+              ".+---r---+.",
+              ".|.........",
+              ".|.R...R...",
+              ".+-----+...",
+              "...........",
+              "...........",
+              "..........."}},
+    // 6: Round the ring the right way: a house before its crate ends the run.
+    {6, "b", {"+----b----+",
+              "|.........|",
+              "|.........|",
+              "b.........|",
+              "|.........|",
+              "|.........|",
+              "|.B..B..B.|",
+              "+-----+b--+",
+              "......|....",
+              ".+----+...1",
+              ".+--------+"}},
+    // 7: A road that crosses itself: the truck passes the crossing twice.
+    {7, "y", {"...........",
+              "...........",
+              ".....+y-+..",
+              ".....|..|..",
+              ".....|..|..",
+              ".+---+--+Y.",
+              ".|...|...|.",
+              ".|...|...|.",
+              ".|...|...|.",
+              ".1...+---+.",
+              "..........."}},
+    // 8: A house of another colour on the short way: its door refuses the truck.
+    {8, "r", {"...........",
+              ".+--------+",
+              ".|........|",
+              ".|........|",
+              ".|.B.....R|",
+              ".+-------+|",
+              ".|.......++",
+              ".r.........",
+              ".|.........",
+              ".+--------+",
+              ".........1+"}},
+    // 9: A second truck: two errands at once, through one crossing at different times.
+    {9, "rb", {"...........",
+              ".+---b+....",
+              ".|....|....",
+              ".2....|....",
+              "......|...R",
+              ".+-r--+---+",
+              ".|....|....",
+              ".|....|....",
+              ".|....|...B",
+              ".1....+---+",
+              "..........."}},
+    // 10: Two ways of one length: one of them meets the other truck on the crossing.
+    {10, "yg", {"...........",
+              "...........",
+              "....+-----+",
+              "1y--++...G|",
+              ".|..||...++",
+              ".|2g+|.....",
+              ".|...|...Y.",
+              ".+---+---+.",
+              "...........",
+              "...........",
+              "..........."}},
+};
+// clang-format on
+
+Colour colourOfLetter(char c) {
+  switch (c) {
+    case 'r': return Colour::Red;
+    case 'g': return Colour::Green;
+    case 'b': return Colour::Blue;
+    case 'y': return Colour::Yellow;
+    case 'w': return Colour::White;
+    default: return Colour::None;
+  }
+}
+
+bool isRoadLetter(char c) {
+  return c == '-' || c == '|' || c == '+' || (c >= '1' && c <= '9') || colourOfLetter(c) != Colour::None;
+}
+
+// The sides a road letter may open at all.
+SideMask reach(char c) {
+  if (c == '-') return rules::kSideLeft | rules::kSideRight;
+  if (c == '|') return rules::kSideUp | rules::kSideDown;
+  return rules::kAllSides;
+}
+
+}  // namespace
+
+const DrawnLevel* drawnLevel(int level) {
+  for (const DrawnLevel& d : kDrawn) {
+    if (d.level == level) return &d;
+  }
+  return nullptr;
+}
+
+std::optional<Design> designOf(const DrawnLevel& drawn, std::string* why) {
+  auto fail = [&](const std::string& what) -> std::optional<Design> {
+    if (why) *why = "drawn level " + std::to_string(drawn.level) + ": " + what;
+    return std::nullopt;
+  };
+  auto letter = [&](Cell c) -> char {
+    if (c == rules::kNoCell) return ' ';
+    return drawn.rows[(c - 1) / rules::kGridWidth][(c - 1) % rules::kGridWidth];
+  };
+  for (int row = 0; row < rules::kGridHeight; ++row) {
+    if (drawn.rows[row] == nullptr || std::strlen(drawn.rows[row]) != rules::kGridWidth) {
+      return fail("row " + std::to_string(row + 1) + " is not 11 cells wide");
+    }
+  }
+  Design design;
+  design.level = drawn.level;
+  const int trucks = static_cast<int>(std::strlen(drawn.trucks));
+  std::vector<bool> placed(trucks, false);
+  for (int k = 1; k <= rules::kCellCount; ++k) {
+    const Cell c = static_cast<Cell>(k);
+    const char ch = letter(c);
+    DesignCell& cell = design.at(c);
+    if (ch == ' ') {
+      cell.material = Material::Grass2;
+    } else if (ch == '.') {
+      cell.material = Material::Grass;
+    } else if (ch >= 'A' && ch <= 'Z' && colourOfLetter(static_cast<char>(ch - 'A' + 'a')) != Colour::None) {
+      cell.material = Material::House;
+      cell.house = colourOfLetter(static_cast<char>(ch - 'A' + 'a'));
+      if (!isRoadLetter(letter(rules::neighbour(c, Direction::Down)))) {
+        return fail("the house at cell " + std::to_string(k) + " has no road below it");
+      }
+    } else if (isRoadLetter(ch)) {
+      cell.material = Material::Road;
+      for (Direction d : rules::kDirections) {
+        const Cell n = rules::neighbour(c, d);
+        if ((reach(ch) & rules::sideOf(d)) && isRoadLetter(letter(n)) &&
+            (reach(letter(n)) & rules::sideOf(rules::opposite(d)))) {
+          cell.sides |= rules::sideOf(d);
+        }
+      }
+      if (cell.sides == 0) return fail("the road at cell " + std::to_string(k) + " leads nowhere");
+      cell.crate = colourOfLetter(ch);
+      if (ch >= '1' && ch <= '9') {
+        const int v = ch - '1';
+        if (v >= trucks || placed[v]) return fail("truck " + std::string(1, ch) + " has no colour or stands twice");
+        placed[v] = true;
+        DesignVehicle vehicle;
+        vehicle.start = c;
+        vehicle.colour = colourOfLetter(drawn.trucks[v]);
+        design.vehicles.push_back(vehicle);
+      }
+    } else {
+      return fail(std::string("no such letter '") + ch + "'");
+    }
+  }
+  for (int v = 0; v < trucks; ++v) {
+    if (!placed[v]) return fail("truck " + std::to_string(v + 1) + " is not on the board");
+  }
+  seaAroundRoads(design);
+  finishVehicles(design);
+  return design;
+}
+
+std::optional<Design> makeDrawn(const DrawnLevel& drawn, int par, std::string* why) {
+  std::optional<Design> design = designOf(drawn, why);
+  if (!design) return std::nullopt;
+  auto fail = [&](const std::string& what) -> std::optional<Design> {
+    if (why) *why = what;
+    return std::nullopt;
+  };
+  const rules::Board board = boardOf(*design);
+  rules::SolverOptions options;
+  options.nodeBudget = 4'000'000;
+  const rules::SolverResult solved = rules::solve(board, options);
+  if (solved.status != rules::SolveStatus::Optimal) {
+    return fail("the solver proves no optimum (" + std::string(rules::solveStatusName(solved.status)) +
+                ", lower bound " + std::to_string(solved.lowerBound) + ")");
+  }
+  if (solved.steps != par) return fail("the optimum is " + std::to_string(solved.steps) + ", not par");
+  for (std::size_t v = 0; v < solved.routes.size(); ++v) design->vehicles[v].route = solved.routes[v];
+  finishVehicles(*design);
+  rules::Board check = boardOf(*design);
+  if (!rules::checkStrictPlan(check, solved.routes)) return fail("the solution is not strictly legal");
+  if (!rules::drawPlan(check, solved.routes)) return fail("the solution does not draw");
+  const rules::RunResult result = rules::runToEnd(check);
+  if (!result.success || result.steps != par) return fail("the solution does not win at par");
+  return design;
+}
+
+}  // namespace zembrio::levelgen

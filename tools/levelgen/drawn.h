@@ -1,0 +1,37 @@
+#pragma once
+// Levels drawn by hand: the board as a picture, one character a cell, in the level report's
+// own letters, so a report can be pasted back and changed. The solution is not drawn: the
+// solver finds a shortest one and must prove it optimal at exactly par.
+//
+//   ' ' sea    '.' grass    '-' '|' '+' road    r g b y  a crate on a road
+//   R G B Y  a house (its drop point is the road below)    1-9  a truck on a road
+//
+// A road opens toward every neighbouring road that opens back: '-' opens left and right only,
+// '|' up and down only, every other road letter all four ways.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "levelgen/design.h"
+
+namespace zembrio::levelgen {
+
+struct DrawnLevel {
+  int level = 0;
+  // Colour letters of the trucks drawn as 1, 2, 3, ...: r g b y w (white).
+  const char* trucks = "";
+  std::array<const char*, rules::kGridHeight> rows{};
+};
+
+// The drawn level of that number, if it is one.
+const DrawnLevel* drawnLevel(int level);
+
+// The design the picture shows, without routes; or what is wrong with the picture.
+std::optional<Design> designOf(const DrawnLevel& drawn, std::string* why);
+
+// The drawn level with the solver's shortest solution as its routes, when that solution is
+// proven optimal, wins through the game's own drawing and run, and is exactly `par` long.
+std::optional<Design> makeDrawn(const DrawnLevel& drawn, int par, std::string* why);
+
+}  // namespace zembrio::levelgen
