@@ -44,8 +44,8 @@ TEST(DrawnLevels, ShippedLevelsAreWhatTheirPicturesMake) {
     EXPECT_EQ(boardOf(*design), l.board) << "level " << level;
     EXPECT_EQ(rules::writeHintRecord(*toHintRecord(*design)), rules::writeHintRecord(*l.hint)) << "level " << level;
   }
-  // The tutorial path: every level from 2 to 10 is drawn (level 1 keeps its straight road).
-  EXPECT_GE(drawn, 9);
+  // The tutorial path: every level from 2 to 20 is drawn (level 1 keeps its straight road).
+  EXPECT_GE(drawn, 19);
 }
 
 TEST(DrawnLevels, PicturesThatDoNotShowABoardAreRefused) {
@@ -109,11 +109,19 @@ TEST(OwnErrands, TellLevelsWhereTrucksWorkTogetherFromThoseWhereTheyNeedNot) {
   // Level 1: one truck is always its own errand.
   EXPECT_TRUE(errandsOf(1).win);
   // 9 and 10: each truck's shortest errand, driven together, wins.
-  for (int level : {9, 10}) {
+  for (int level : {9, 10, 14, 16}) {
     const OwnErrands e = errandsOf(level);
     EXPECT_TRUE(e.known && e.win) << "level " << level;
     EXPECT_EQ(e.sum, rules::levelPar(level)) << "level " << level;
   }
+  // 11: the trucks would meet on the crossing; one of them comes two steps later.
+  const OwnErrands meet = errandsOf(11);
+  EXPECT_TRUE(meet.known);
+  EXPECT_FALSE(meet.win);
+  EXPECT_EQ(meet.sum, rules::levelPar(11) - 2);
+  EXPECT_EQ(meet.moving, 2);
+  // 12: one narrow way for two: the blue truck goes four steps round.
+  EXPECT_EQ(errandsOf(12).sum, rules::levelPar(12) - 4);
 }
 
 }  // namespace
