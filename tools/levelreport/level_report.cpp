@@ -184,24 +184,22 @@ std::string summaryPage(const std::vector<LevelFacts>& levels, std::uint64_t nod
   std::ostringstream out;
   out << (plan.empty() ? std::string("# Levels\n\n") : plan) << kTablesMark << "\n\n";
   out << "## The levels as shipped\n\n"
-         "Written by `levelreport --summary`; do not edit below the mark by hand. One row per set of ten "
-         "levels: how many\n"
-         "of its levels are shipped, vehicles per level, crates, bridges and buttons in all, levels with the\n"
-         "hoverboard and with player drop points, the range of par, hints that win at exactly par, and "
-         "levels\n"
-         "whose par the solver proved optimal within its budget. Every par is also proven by the\n"
-         "generator's lower bound on all winning plans or, where the vehicles must work together, by the\n"
+         "Written by `levelreport --summary`; do not edit below the mark by hand. One row per set of ten\n"
+         "levels: how many of its levels are shipped, vehicles per level, crates, bridges and buttons in all,\n"
+         "levels with the hoverboard and with player drop points, the range of par, hints that win at exactly\n"
+         "par, and levels whose par the solver proved optimal within its budget. Every par is also proven by\n"
+         "the generator's lower bound on all winning plans or, where the vehicles must work together, by the\n"
          "solver (the level tests check it); the solver's count is a second, independent proof";
   if (nodeBudget > 0) {
-    out << " within " << nodeBudget << " expanded nodes per level. The budget counts\n"
-        << "nodes, not time, so these figures are the same on every machine.";
+    out << " within\n"
+        << nodeBudget << " expanded nodes per level. The budget counts nodes, not time, so these figures are\n"
+        << "the same on every machine.";
   } else {
-    out << ", not run for this page.";
+    out << ", not run\nfor this page.";
   }
-  out << " \"Own errands win\" counts, of the levels where\n"
-         "two or more vehicles move in the hint, those where each vehicle could drive its own shortest\n"
-         "errand and all would still win together: low where a set's idea is that the vehicles work\n"
-         "together.\n";
+  out << " \"Own errands win\" counts, of the levels where two or more vehicles move in\n"
+         "the hint, those where each vehicle could drive its own shortest errand and all would still win\n"
+         "together: low where a set's idea is that the vehicles work together.\n";
   struct Totals {
     int present = 0, minVehicles = 0, maxVehicles = 0, crates = 0, bridges = 0, buttons = 0, hover = 0,
         drops = 0, minPar = 0, maxPar = 0, atPar = 0, proven = 0, solved = 0, together = 0, ownWin = 0,

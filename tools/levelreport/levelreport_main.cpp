@@ -1,10 +1,11 @@
 // levelreport: what each shipped level is made of, and whether its par holds.
 //
 //   levelreport [--assets DIR] [--budget NODES] [--seconds S] [--jobs N] [--no-solve] LEVELS
-//   levelreport --summary [--out FILE] [--assets DIR] [--budget NODES] [--jobs N] [--no-solve]
+//   levelreport --summary [--out FILE] [--plan FILE] [--assets DIR] [--budget NODES] [--jobs N] [--no-solve]
 //
 // LEVELS as for solve (12, 1-40, 281-300,7). --summary writes the page over all 400 levels to
-// FILE (default docs/levels.md in the source tree). Exit status 1 on a bad argument or when a
+// FILE (default docs/levels.md in the source tree), below the designer's plan that stands above
+// the tables of the --plan page (default the same docs/levels.md). Exit status 1 on a bad argument or when a
 // named level cannot be read.
 
 #include <atomic>
@@ -22,9 +23,11 @@ using namespace zembrio;
 
 constexpr const char* kUsage =
     "usage: levelreport [--assets DIR] [--budget NODES] [--seconds S] [--jobs N] [--no-solve] LEVELS\n"
-    "       levelreport --summary [--out FILE] [--assets DIR] [--budget NODES] [--jobs N] [--no-solve]\n"
+    "       levelreport --summary [--out FILE] [--plan FILE] [--assets DIR] [--budget NODES] [--jobs N] "
+    "[--no-solve]\n"
     "LEVELS as for solve (12, 1-40, 281-300,7). --summary writes the page over all 400 levels to FILE\n"
-    "(default docs/levels.md); its solver counts use a node budget only (default 200000), never a time\n"
+    "(default docs/levels.md), below the plan that stands above the tables of the --plan page (default\n"
+    "docs/levels.md); its solver counts use a node budget only (default 200000), never a time\n"
     "limit, so they are the same on every machine.\n";
 
 int usage(const std::string& problem) {
@@ -47,6 +50,7 @@ bool parseCount(const std::string& text, long long hi, long long& out) {
 int main(int argc, char** argv) {
   std::filesystem::path assets = std::filesystem::path(ZEMBRIO_SOURCE_DIR) / "assets";
   std::filesystem::path outFile = std::filesystem::path(ZEMBRIO_SOURCE_DIR) / "docs" / "levels.md";
+  std::filesystem::path planFile = outFile;
   rules::SolverOptions solverOptions;
   solverOptions.nodeBudget = 200'000;
   double seconds = 0;
@@ -65,6 +69,8 @@ int main(int argc, char** argv) {
       assets = value();
     } else if (arg == "--out") {
       outFile = value();
+    } else if (arg == "--plan") {
+      planFile = value();
     } else if (arg == "--summary") {
       summary = true;
     } else if (arg == "--no-solve") {
@@ -154,7 +160,7 @@ int main(int argc, char** argv) {
   }
   if (summary) {
     // The plan above the tables is the designer's and stays as written.
-    const std::string plan = tools::planOf(tools::readTextFile(outFile).value_or(""));
+    const std::string plan = tools::planOf(tools::readTextFile(planFile).value_or(""));
     std::error_code made;
     if (!outFile.parent_path().empty()) std::filesystem::create_directories(outFile.parent_path(), made);
     if (made) return usage(outFile.parent_path().string() + ": cannot make the folder: " + made.message());
