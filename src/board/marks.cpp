@@ -122,8 +122,11 @@ void Level::createDropPointHelpMarkers() {
     marker.sprite->y = tile.sprite->y - s(12);
     marker.originalX = tile.originalX;
     marker.originalY = tile.originalY - s(12);
-    marker.sprite->addTouchListener(
-        [ctx, cell](const engine::TouchEvent& e) { return ctx->play->dropPointHelpTouched(e, cell); });
+    marker.sprite->addTouchListener([ctx, cell](const engine::TouchEvent& e) {
+      // Markers still falling in take no touch.
+      if (!ctx->data.current.uiactive) return true;
+      return ctx->play->dropPointHelpTouched(e, cell);
+    });
   }
 }
 

@@ -28,7 +28,8 @@ std::shared_ptr<engine::ImageSheet> SpriteSheets::sheet(const std::string& id) {
 std::string SpriteSheets::loadAll() {
   for (const assets::Entry& entry : manifest_.entries()) {
     if (entry.frames.empty()) continue;  // single images load where they are shown
-    if (!sheet(entry.id)) return "cannot read the image " + entry.variant(class_).file + " (sheet " + entry.id + ")";
+    if (!sheet(entry.id))
+      return "cannot read the image " + entry.variant(class_).file + " (sheet " + entry.id + ")";
   }
   return {};
 }
@@ -37,8 +38,8 @@ const std::vector<engine::SequenceData>& SpriteSheets::sequences(const std::stri
   if (auto it = tables_.find(table); it != tables_.end()) return it->second;
   std::vector<engine::SequenceData> out;
   for (const assets::SequenceRecord& r : manifest_.sequenceTable(table)) {
-    out.push_back({.name = r.name, .sheet = sheet(r.sheet), .start = r.start, .count = r.count,
-                   .time = r.time});
+    out.push_back(
+        {.name = r.name, .sheet = sheet(r.sheet), .start = r.start, .count = r.count, .time = r.time});
   }
   return tables_[table] = std::move(out);
 }

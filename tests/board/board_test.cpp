@@ -230,6 +230,35 @@ TEST(DropIn, TheBannerNamesTheLevelAndLeavesAgain) {
   EXPECT_FALSE(screen.levelStartTitleGroup->isVisible);
 }
 
+TEST(Banner, ModesMoveItAndAChosenModeCancelsTheIntro) {
+  HeadlessGame g;
+  core::GameScreen& screen = *g.ctx().screen;
+  auto& banner = screen.levelStartTitleGroup;
+  ASSERT_TRUE(g.start(5));
+  // Opening the settings during the intro: the banner goes to the top and stays there.
+  g.driver->wait(800);
+  g.level().showLevelTitle("top");
+  g.driver->wait(3000);
+  EXPECT_TRUE(banner->isVisible);
+  EXPECT_TRUE(near(banner->y, screen.levelStartTitleGroupOriginalY + g.ctx().gui.bannerAdMargin));
+  g.level().showLevelTitle("center");
+  g.driver->wait(450);
+  EXPECT_TRUE(near(banner->y, 0.35f * g.ctx().H() - g.ctx().gui.s(80)));
+  g.level().showLevelTitle("hidden");
+  g.driver->wait(450);
+  EXPECT_FALSE(banner->isVisible);
+  // Hiding a hidden banner moves nothing.
+  const float y = banner->y;
+  g.level().showLevelTitle("hidden");
+  g.driver->wait(450);
+  EXPECT_EQ(banner->y, y);
+  // With no level window chosen the banner stays as it is.
+  g.ctx().data.menu.activeLevelNumber = 0;
+  g.level().showLevelTitle("top");
+  g.driver->wait(450);
+  EXPECT_FALSE(banner->isVisible);
+}
+
 TEST(LevelStart, BackgroundAndTileLookFollowTheRange) {
   HeadlessGame g;
   core::GameScreen& screen = *g.ctx().screen;
