@@ -1,0 +1,307 @@
+// One step of a run: the rules tick once, then the screen animates and sounds what they say
+// happened (moves, crates, buttons, bridges, crashes). The step timer runs at the current
+// speed; a change of speed reaches it at the next step.
+#include <string>
+
+#include "board/level.h"
+#include "core/game.h"
+#include "core/game_screen.h"
+#include "core/sound_bank.h"
+#include "engine/transition.h"
+#include "play/play.h"
+#include "rules/routes.h"
+#include "services/services.h"
+
+namespace zembrio::play {
+
+namespace {
+std::string seq(rules::Colour colour, std::string_view suffix) {
+  return std::string(rules::colourName(colour)) + std::string(suffix);
+}
+}  // namespace
+
+void Play::carMoverTick() {
+  if (!loaded() || state().phase != rules::Phase::Running) return;
+  core::LevelFlags& current = ctx_.data.current;
+  if (current.velocityChanged && runUnderWay()) {
+    ctx_.timers.store("carMoverTimer",
+                      ctx_.scheduler().performWithDelay(
+                          current.carVelocity, [this](const engine::TimerEvent&) { carMoverTick(); }, 0));
+  }
+  // Who is moving as the step begins decides the engine loop.
+  int cars = 0;
+  bool hover = false;
+  {
+    const rules::Board& b = board();
+    for (int v = 0; v < b.vehicleCount(); ++v) {
+      if (!state().run.vehicles[v].moving || b.routes[v].empty()) continue;
+      if (b.vehicles[v].isCopter()) {
+        hover = true;
+      } else {
+        ++cars;
+      }
+    }
+  }
+  const bool more = rules::advanceRun(state(), &events_);
+  animateEvents(events_);
+  if (hover && carsoundPlaying_ && cars == 0) {
+    carsoundPlaying_ = false;
+    stopEngineSound();
+    ctx_.sounds->playLoop("hoversound");
+  }
+  if (!more) checkRunFinished();
+}
+
+void Play::shakeCars() {
+  if (!loaded()) return;
+  const rules::Board& b = board();
+  for (int v = 0; v < b.vehicleCount() && v < static_cast<int>(shakeY_.size()); ++v) {
+    if (!state().run.vehicles[v].moving || b.vehicles[v].isCopter()) continue;
+    VehicleSprites s = view_.vehicle(v);
+    const bool down = shakePosition_[v] == 0;
+    shakePosition_[v] = down ? 1 : 0;
+    s.group->y += down ? ctx_.S(2.5f) : -ctx_.S(2.5f);
+    shakeY_[v] = down ? ctx_.S(2) : -ctx_.S(2);
+  }
+}
+
+void Play::animateEvents(const rules::RunEvents& events) {
+  const rules::Board& b = board();
+  const rules::RunState& run = state().run;
+  const int velocity = ctx_.data.current.carVelocity;
+  for (int i = 0; i < events.count; ++i) {
+    const rules::RunEvent& e = events.items[i];
+    const int v = e.vehicle;
+    switch (e.kind) {
+      case rules::RunEventKind::Move: {
+        const rules::VehicleRun& vr = run.vehicles[v];
+        const int line = vr.nextLine - 1;
+        const rules::Direction d = rules::stepDirection(vr.previous, vr.cell);
+        faceVehicle(v, d);
+        VehicleSprites s = view_.vehicle(v);
+        for (int slot = 0; slot < 3; ++slot) {
+          if (vr.cargo[slot] == rules::Colour::None) continue;
+          const bool facingDown = d == rules::Direction::Down;
+          s.crates[slot]->setSequence(seq(vr.cargo[slot], facingDown ? "up" : rules::directionName(d)));
+        }
+        if (v < static_cast<int>(arrows_.size()) && line < static_cast<int>(arrows_[v].size())) {
+          auto arrow = arrows_[v][line].sprite;
+          ctx_.transitions.store(
+              "arrowFade" + std::to_string(v) + "_" + std::to_string(line),
+              engine::to(ctx_.scheduler(), arrow, {.alpha = 0}, velocity * 4 / 10, velocity * 7 / 10));
+          ctx_.timers.append(engine::timerFor(
+              arrow, velocity * 11 / 10, [arrow](const engine::TimerEvent&) { arrow->isVisible = false; }));
+        }
+        const engine::Point to = view_.centre(vr.cell);
+        const bool last = vr.nextLine == b.routes[v].size();
+        const float shake = v < static_cast<int>(shakeY_.size()) ? shakeY_[v] : 0;
+        engine::TaskHandle move;
+        if (last) {
+          move = engine::to(ctx_.scheduler(), s.group, {.x = to.x + shake, .y = to.y + shake},
+                            5 * ctx_.data.constants.slowVelocity, 0, engine::easing::outExpo);
+        } else if (b.vehicles[v].isCopter()) {
+          const float o = vr.previous % 2 == 0 ? -ctx_.S(2) : ctx_.S(2);
+          move = engine::to(ctx_.scheduler(), s.group, {.x = to.x + o, .y = to.y + o}, velocity);
+        } else {
+          move = engine::to(ctx_.scheduler(), s.group, {.x = to.x + shake, .y = to.y + shake}, velocity);
+        }
+        ctx_.transitions.store("movement" + std::to_string(v), move);
+        if (d == rules::Direction::Up || d == rules::Direction::Down) {
+          if (auto row = view_.rowGroup(rules::cellRow(vr.cell)); row && s.group) row->insert(s.group);
+        }
+        break;
+      }
+      case rules::RunEventKind::Stop: {
+        const bool houseAbove =
+            e.cell > 11 && b.tile(static_cast<rules::Cell>(e.cell - 11)).material == rules::Material::House;
+        if (e.cell > 11 && !houseAbove && e.slot == 1 && run.cargosDelivered < run.cargosTotal &&
+            !b.vehicles[v].isCopter()) {
+          ctx_.services->playSound("brakesound");
+        }
+        break;
+      }
+      case rules::RunEventKind::Unload:
+        ctx_.services->playSound("dropsound");
+        break;
+      case rules::RunEventKind::Deliver: {
+        VehicleSprites s = view_.vehicle(v);
+        s.group->xScale = s.group->yScale = 1.5f * s.originalScale;
+        ctx_.transitions.append(engine::to(ctx_.scheduler(), s.group,
+                                           {.xScale = s.originalScale, .yScale = s.originalScale}, 400));
+        // The crate lands in its house after its flight; the last crate of the level flies
+        // slower and its landing may open the result.
+        const bool lastCrate = run.cargosDelivered >= run.cargosTotal;
+        const engine::Millis flight =
+            velocity * 35 / 100 +
+            (lastCrate ? ctx_.data.constants.superSlowDropVelocity * 8 / 10 : velocity * 32 / 100);
+        const int delivered = run.cargosDelivered;
+        const rules::Cell house = e.cell;
+        const rules::Colour vehicleColour = b.vehicles[v].colour;
+        engine::TweenSpec landing;
+        landing.time = flight;
+        landing.apply = [](double) { return true; };
+        landing.onComplete = [this, house, delivered, vehicleColour] {
+          if (!loaded()) return;
+          view_.tile(house).house->setSequence(seq(board().tile(house).houseColour, "on"));
+          ctx_.services->playSound(delivered <= 7 ? "deliverysound" + std::to_string(delivered)
+                                                  : "deliverysound8");
+          ctx_.data.current.latestCarColor = std::string(rules::colourName(vehicleColour));
+          if (ctx_.data.current.levelComplete == true) showLevelResult();
+        };
+        ctx_.transitions.append(ctx_.scheduler().tween(std::move(landing)));
+        break;
+      }
+      case rules::RunEventKind::Refused:
+        if (!b.vehicles[v].isCopter()) ctx_.services->playSound("brakesound");
+        lastFailVehicle_ = v;
+        break;
+      case rules::RunEventKind::ButtonPressed:
+        ctx_.services->playSound("switchsound");
+        for (int cell = 1; cell <= rules::kCellCount; ++cell) {
+          const rules::Tile& t = b.tile(static_cast<rules::Cell>(cell));
+          const rules::Cell c = static_cast<rules::Cell>(cell);
+          if (t.hasButton()) {
+            view_.tile(cell).button->setSequence(std::string("button") +
+                                                 (run.buttonUp.test(c) ? "up" : "down") +
+                                                 std::string(rules::keyColourName(t.buttonColour)));
+          }
+          if (t.hasBridge()) {
+            const char* dir = t.shape == rules::Shape::Vertical ? "vertical" : "horizontal";
+            view_.tile(cell).tile->setSequence(std::string("roadbridge") + dir +
+                                               (run.bridgeOpen.test(c) ? "open" : "closed") +
+                                               std::string(rules::keyColourName(t.bridgeColour)));
+          }
+        }
+        break;
+      case rules::RunEventKind::BridgeCrash: {
+        ctx_.services->playSound("carcrashsound");
+        const rules::VehicleRun& vr = run.vehicles[v];
+        VehicleSprites s = view_.vehicle(v);
+        ctx_.transitions.cancel("movement" + std::to_string(v));
+        const int angle = ctx_.randomInt(-8, 8);
+        if (vr.previous != rules::kNoCell) {
+          const engine::Point from = view_.centre(vr.previous), at = view_.centre(vr.cell);
+          ctx_.transitions.store(
+              "movement" + std::to_string(v),
+              engine::to(
+                  ctx_.scheduler(), s.group,
+                  {.x = (from.x + at.x) / 2, .y = (from.y + at.y) / 2, .rotation = static_cast<float>(angle)},
+                  velocity, 0, engine::easing::outQuad));
+        }
+        break;
+      }
+      case rules::RunEventKind::Collision:
+        ctx_.screen->playButton.active = false;
+        ctx_.screen->stopButton.active = false;
+        ctx_.screen->ffButton.active = false;
+        collisionAfterTick(e.vehicle, e.other);
+        break;
+      case rules::RunEventKind::CloseShave:
+        ctx_.services->playSound("closeshavesound");
+        break;
+      case rules::RunEventKind::PickUp: {
+        ctx_.services->playSound("collectsound");
+        view_.tile(e.cell).groundCrate->isVisible = false;
+        VehicleSprites s = view_.vehicle(v);
+        s.group->xScale = s.group->yScale = 1.4f * s.originalScale;
+        ctx_.transitions.append(engine::to(ctx_.scheduler(), s.group,
+                                           {.xScale = s.originalScale, .yScale = s.originalScale}, 300));
+        break;
+      }
+      case rules::RunEventKind::PickUpRefused:
+        ctx_.services->playSound("rejectsound");
+        break;
+    }
+  }
+  // The crate slots show what the rules say each vehicle carries.
+  for (int v = 0; v < b.vehicleCount(); ++v) {
+    VehicleSprites s = view_.vehicle(v);
+    for (int slot = 0; slot < 3; ++slot)
+      s.crates[slot]->isVisible = run.vehicles[v].cargo[slot] != rules::Colour::None;
+  }
+}
+
+// A crash ends the run a moment after the step and is shown a moment later still.
+void Play::collisionAfterTick(int a, int b) {
+  const int velocity = ctx_.data.current.carVelocity;
+  ctx_.timers.store(
+      "crashTimer",
+      ctx_.scheduler().performWithDelay(velocity * 3 / 10, [this, a, b, velocity](const engine::TimerEvent&) {
+        if (!loaded()) return;
+        const int angleA = ctx_.randomInt(-15, 15), angleB = ctx_.randomInt(-15, 15);
+        ctx_.transitions.cancelAll();
+        // Every vehicle has stopped: the next tick judges the run.
+        while (rules::advanceRun(state())) {
+        }
+        checkRunFinished();
+        ctx_.timers.store(
+            "crashShowTimer",
+            ctx_.scheduler().performWithDelay(
+                velocity / 4, [this, a, b, angleA, angleB, velocity](const engine::TimerEvent&) {
+                  if (!loaded()) return;
+                  ctx_.services->playSound("carcrashsound");
+                  for (const auto& [v, angle] : {std::pair{a, angleA}, std::pair{b, angleB}}) {
+                    const rules::VehicleRun& vr = state().run.vehicles[v];
+                    const auto& route = board().routes[v];
+                    if (route.size() < 2 || vr.nextLine < 1) continue;
+                    // Back to the start of its latest line: the cell it came from.
+                    const int line = vr.nextLine - 1;
+                    const rules::Cell from = line == 0 ? board().vehicles[v].start : route[line - 1];
+                    const engine::Point at = view_.centre(from);
+                    ctx_.transitions.store(
+                        "movement" + std::to_string(v),
+                        engine::to(ctx_.scheduler(), view_.vehicle(v).group,
+                                   {.x = at.x, .y = at.y, .rotation = static_cast<float>(angle)},
+                                   velocity * 3 / 2, 0, engine::easing::outQuad));
+                  }
+                }));
+      }));
+}
+
+// The board as loaded, routes kept: vehicles home with their crates, houses unlit,
+// bridges and buttons as they were, crates and drop points back.
+void Play::resetBoardLooks() {
+  if (!loaded()) return;
+  const rules::Board& b = board();
+  for (int v = 0; v < b.vehicleCount(); ++v) {
+    VehicleSprites s = view_.vehicle(v);
+    const rules::Vehicle& vehicle = b.vehicles[v];
+    if (auto row = view_.rowGroup(rules::cellRow(vehicle.start)); row && s.group) row->insert(s.group);
+    s.group->x = s.originalX;
+    s.group->y = s.originalY;
+    s.group->rotation = 0;
+    s.group->xScale = s.group->yScale = s.originalScale;
+    faceVehicle(v, vehicle.facing());
+    for (int slot = 0; slot < 3; ++slot) {
+      s.crates[slot]->isVisible = vehicle.cargo[slot] != rules::Colour::None;
+      if (vehicle.cargo[slot] != rules::Colour::None) {
+        s.crates[slot]->setSequence(seq(vehicle.cargo[slot], rules::directionName(vehicle.facing())));
+      }
+      s.crates[slot]->desaturation = 0;
+    }
+    s.body->desaturation = 0;
+    const bool hasRoute = !b.routes[v].empty();
+    setStartArrow(v, hasRoute, hasRoute ? ctx_.gui.lineDisabledAlpha : 0);
+  }
+  for (int cell = 1; cell <= rules::kCellCount; ++cell) {
+    const rules::Tile& t = b.tile(static_cast<rules::Cell>(cell));
+    TileSprites s = view_.tile(cell);
+    if (t.hasBridge()) {
+      const char* dir = t.shape == rules::Shape::Vertical ? "vertical" : "horizontal";
+      s.tile->setSequence(std::string("roadbridge") + dir + (t.bridgeOpen ? "open" : "closed") +
+                          std::string(rules::keyColourName(t.bridgeColour)));
+    } else if (t.hasButton()) {
+      s.button->setSequence(std::string("button") + (t.buttonUp ? "up" : "down") +
+                            std::string(rules::keyColourName(t.buttonColour)));
+    }
+    if (t.material == rules::Material::House)
+      s.house->setSequence(std::string(rules::colourName(t.houseColour)));
+    s.groundCrate->isVisible = t.groundCargo != rules::Colour::None;
+    for (auto* sprite : {&s.tile, &s.house, &s.tree, &s.button, &s.groundCrate, &s.dropPoint}) {
+      (*sprite)->desaturation = 0;
+    }
+  }
+  ctx_.level->showDropPoints();
+}
+
+}  // namespace zembrio::play

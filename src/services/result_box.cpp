@@ -1,0 +1,193 @@
+#include "services/result_box.h"
+
+#include <string>
+
+#include "board/sprite_sheets.h"
+#include "core/game_screen.h"
+#include "engine/transition.h"
+#include "services/services.h"
+
+namespace zembrio::services {
+
+void ResultBox::create(std::function<bool(const engine::TouchEvent&)> onNext,
+                       std::function<bool(const engine::TouchEvent&)> onRetry) {
+  if (created()) return;
+  core::GameContext& ctx = ctx_;
+  engine::Group& root = ctx.stage().rootGroup();
+  const float W = ctx.W(), H = ctx.H();
+  group_ = root.newGroup();
+  group_->name = "resultBoxGroup";
+  buttonGroup_ = root.newGroup();
+  buttonGroup_->name = "resultBoxButtonGroup";
+  coinTransportGroup_ = root.newGroup();
+  coinTransportGroup_->name = "resultCoinTransportGroup";
+  coinDropGroup_ = root.newGroup();
+  coinDropGroup_->name = "resultCoinDropGroup";
+
+  const float cx = W / 2, cy = H / 2 - ctx.S(80);
+  panel_ = group_->newImageRect(ctx.sheets->imageFile("resultbox"), ctx.S(512), ctx.S(512));
+  panel_->name = "resultbox";
+  panel_->x = cx;
+  panel_->y = cy;
+  bank_ = group_->newImageRect(ctx.sheets->imageFile("bankicon"), ctx.S(68), ctx.S(102));
+  bank_->name = "bank";
+  bank_->x = cx;
+  bank_->y = cy - ctx.S(105);
+  const engine::TextStyle style{ctx.gui.font, ctx.S(32)};
+  moneyY_ = bank_->y - ctx.S(74);
+  moneyTextShadow_ = group_->newText(" ", bank_->x + ctx.S(4), moneyY_ + ctx.S(4), style);
+  moneyTextShadow_->setFillColor(0, 0, 0, 0.8f);
+  moneyTextShadow_->name = "newmoneytextshadow";
+  moneyText_ = group_->newText(" ", bank_->x, moneyY_, style);
+  moneyText_->setFillColor(1, 0.85f, 0.1f);
+  moneyText_->name = "newmoneytext";
+  carX_ = bank_->x - ctx.S(150);
+  carY_ = bank_->y + ctx.S(86);
+  car_ = ctx.sheets->newSprite(*group_, "truckSequenceData", "redright");
+  car_->name = "resultCar";
+  car_->xScale = car_->yScale = ctx.gui.carScale;
+  car_->x = carX_;
+  car_->y = carY_;
+  for (int i = 0; i < kCoins; ++i) {
+    auto coin = ctx.sheets->newSprite(*coinTransportGroup_, "cargoSequenceData", "coinright");
+    coin->xScale = coin->yScale = ctx.gui.carScale;
+    coin->x = carX_;
+    coin->y = carY_ - ctx.S(17 + 10 * (i + 1));
+    coin->name = "resultCoin";
+    coins_[i] = coin;
+  }
+  core::GameScreen& screen = *ctx.screen;
+  nextButton_ = ctx.sheets->newSprite(*buttonGroup_, "nextButtonSequenceData", "nextactive");
+  nextButton_->name = "nextButton";
+  nextButton_->xScale = nextButton_->yScale = ctx.gui.scaler;
+  nextButton_->x = screen.ffButton.originalX != 0 ? screen.ffButton.originalX : W - ctx.S(90);
+  nextY_ = screen.ffButton.originalY != 0 ? screen.ffButton.originalY : H - ctx.S(90);
+  nextButton_->y = nextY_;
+  nextButton_->addTouchListener(std::move(onNext));
+  retryButton_ = ctx.sheets->newSprite(*buttonGroup_, "controlButtonSequenceData", "retryactive");
+  retryButton_->name = "resultRetryButton";
+  retryButton_->xScale = retryButton_->yScale = ctx.gui.scaler;
+  retryButton_->x = screen.stopButton.originalX != 0 ? screen.stopButton.originalX : W - ctx.S(250);
+  retryY_ = screen.stopButton.originalY != 0 ? screen.stopButton.originalY : H - ctx.S(90);
+  retryButton_->y = retryY_;
+  retryButton_->addTouchListener(std::move(onRetry));
+  hide();
+}
+
+void ResultBox::hide() {
+  if (!created()) return;
+  for (auto* g : {&group_, &buttonGroup_, &coinTransportGroup_, &coinDropGroup_}) {
+    (*g)->isVisible = false;
+    (*g)->y = 0;
+    (*g)->x = 0;
+  }
+  car_->x = carX_;
+  car_->y = carY_;
+  car_->rotation = 0;
+  for (int i = 0; i < kCoins; ++i) {
+    coinTransportGroup_->insert(coins_[i]);
+    coins_[i]->x = carX_;
+    coins_[i]->y = carY_ - ctx_.S(17 + 10 * (i + 1));
+    coins_[i]->setSequence("coinright");
+  }
+  moneyText_->isVisible = moneyTextShadow_->isVisible = false;
+  nextButton_->y = nextY_;
+  retryButton_->y = retryY_;
+}
+
+void ResultBox::play(int coins, bool firstCompletion, int oldMoney, const std::string& truckColour) {
+  if (!created()) return;
+  core::GameContext& ctx = ctx_;
+  engine::Scheduler& sched = ctx.scheduler();
+  hide();
+  const float H = ctx.H();
+  nextButton_->setSequence("nextactive");
+  retryButton_->setSequence("retryactive");
+  if (!truckColour.empty()) car_->setSequence(truckColour + "right");
+  for (auto* g : {&group_, &buttonGroup_, &coinTransportGroup_, &coinDropGroup_}) {
+    (*g)->toFront();
+    (*g)->isVisible = true;
+  }
+  group_->y = H;
+  buttonGroup_->y = H;
+  coinTransportGroup_->y = -H;
+  const int shown = coins < kCoins ? coins : kCoins;
+  for (int i = 0; i < kCoins; ++i) coins_[i]->isVisible = i < shown;
+  ctx.transitions.store("resultBoxScroller",
+                        engine::to(sched, group_, {.y = 0}, 400, 0, engine::easing::outQuad));
+  ctx.transitions.store("resultBoxButtonScroller",
+                        engine::to(sched, buttonGroup_, {.y = 0}, 600, 0, engine::easing::outQuad));
+  if (firstCompletion) {
+    ctx.transitions.store(
+        "coinDropper", engine::to(sched, coinTransportGroup_, {.y = 0}, 1000, 400, engine::easing::inQuad));
+  }
+  // The truck sets off once the panel stands.
+  const float bankX = bank_->x;
+  ctx.timers.store("cashCarMoverStarter", sched.performWithDelay(1600, [this, firstCompletion, bankX, shown,
+                                                                        coins,
+                                                                        oldMoney](const engine::TimerEvent&) {
+    core::GameContext& c = ctx_;
+    engine::Scheduler& s = c.scheduler();
+    if (!firstCompletion) {
+      c.timers.store("resultCarSoundDelayer", s.performWithDelay(700, [this](const engine::TimerEvent&) {
+        ctx_.services->playSound("closeshavesound");
+      }));
+      c.transitions.store("cashCarMover",
+                          engine::to(s, car_, {.x = bankX + c.S(130)}, 1400, 200, engine::easing::inOutQuad));
+      return;
+    }
+    const float delta = bankX + c.S(64) - car_->x;
+    c.transitions.store("cashCarMover",
+                        engine::to(s, car_, {.x = bankX + c.S(64)}, 800, 200, engine::easing::inOutQuad));
+    c.transitions.store(
+        "cashMover",
+        engine::to(
+            s, coinTransportGroup_, {.x = delta}, 800, 200, engine::easing::inOutQuad,
+            [this, shown, coins, oldMoney] {
+              core::GameContext& cc = ctx_;
+              cc.services->playSound("viuhsound");
+              const float bx = bank_->x, by = bank_->y;
+              for (int n = shown; n >= 1; --n) {
+                auto coin = coins_[n - 1];
+                const engine::Millis delay = (shown - n + 1) * 100;
+                coinDropGroup_->insert(coin);
+                coin->x += coinTransportGroup_->x;
+                cc.transitions.append(engine::to(
+                    cc.scheduler(), coin, {.x = bx + cc.S(16), .y = by - cc.S(90)}, 300, delay,
+                    engine::easing::outQuad, [this, coin, n, coins, oldMoney] {
+                      core::GameContext& k = ctx_;
+                      coin->setSequence("coindown");
+                      k.transitions.append(engine::to(
+                          k.scheduler(), coin, {.x = bank_->x + k.S(1), .y = bank_->y + k.S(10), .alpha = 0},
+                          400, 0, engine::easing::outQuad, [this, coin, n, coins, oldMoney] {
+                            coin->isVisible = false;
+                            coin->alpha = 1;
+                            if (n % 3 == 0 || n == 1) {
+                              ctx_.services->playSound("smallsuccesssound");
+                            }
+                            (void)oldMoney;
+                            if (n != 1) return;
+                            const std::string text = " +$" + std::to_string(coins);
+                            moneyText_->setText(text);
+                            moneyTextShadow_->setText(text);
+                            moneyText_->isVisible = moneyTextShadow_->isVisible = true;
+                            moneyText_->alpha = 1;
+                            moneyTextShadow_->alpha = 0.8f;
+                            moneyText_->y = moneyY_;
+                            moneyTextShadow_->y = moneyY_ + ctx_.S(4);
+                            engine::Scheduler& sc = ctx_.scheduler();
+                            ctx_.transitions.append(engine::to(sc, moneyText_, {.y = moneyY_ - ctx_.S(30)},
+                                                               500, 0, engine::easing::outQuad));
+                            ctx_.transitions.append(engine::to(sc, moneyTextShadow_,
+                                                               {.y = moneyY_ - ctx_.S(26)}, 500, 0,
+                                                               engine::easing::outQuad));
+                            ctx_.transitions.append(engine::to(sc, moneyText_, {.alpha = 0}, 100, 400));
+                            ctx_.transitions.append(engine::to(sc, moneyTextShadow_, {.alpha = 0}, 100, 350));
+                          }));
+                    }));
+              }
+            }));
+  }));
+}
+
+}  // namespace zembrio::services

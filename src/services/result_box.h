@@ -1,0 +1,51 @@
+// The result box: the panel over the greyed board after a won level, a bank between trees,
+// the truck of the last delivery driving to it (on a first completion with the level's coins
+// on its bed, which then drop into the bank), the amount earned rising above the bank, and
+// the next and retry buttons in the places of the run controls. Built once, hidden; each win
+// plays it again from the same starting places.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "core/context.h"
+#include "engine/display.h"
+
+namespace zembrio::services {
+
+class ResultBox {
+ public:
+  static constexpr int kCoins = 20;
+
+  explicit ResultBox(core::GameContext& ctx) : ctx_(ctx) {}
+  ResultBox(const ResultBox&) = delete;
+  ResultBox& operator=(const ResultBox&) = delete;
+
+  // `createResultBox`; does nothing when built already.
+  void create(std::function<bool(const engine::TouchEvent&)> onNext,
+              std::function<bool(const engine::TouchEvent&)> onRetry);
+  bool created() const { return group_.alive(); }
+
+  // The scene of one win, from its start (the title phase is the caller's): `coins` is the
+  // level's coin value, paid now on a first completion.
+  void play(int coins, bool firstCompletion, int oldMoney, const std::string& truckColour);
+  // Hides every group and puts the truck and the coins home.
+  void hide();
+  bool showing() const { return group_.alive() && group_->isVisible; }
+
+  engine::Handle<engine::Sprite> nextButton() const { return nextButton_; }
+  engine::Handle<engine::Sprite> retryButton() const { return retryButton_; }
+  engine::Handle<engine::Text> moneyText() const { return moneyText_; }
+  engine::Handle<engine::Group> group() const { return group_; }
+
+ private:
+  core::GameContext& ctx_;
+  engine::Handle<engine::Group> group_, buttonGroup_, coinTransportGroup_, coinDropGroup_;
+  engine::Handle<engine::Image> panel_, bank_;
+  engine::Handle<engine::Sprite> car_, nextButton_, retryButton_;
+  engine::Handle<engine::Text> moneyText_, moneyTextShadow_;
+  std::array<engine::Handle<engine::Sprite>, kCoins> coins_;
+  float carX_ = 0, carY_ = 0, moneyY_ = 0, nextY_ = 0, retryY_ = 0;
+};
+
+}  // namespace zembrio::services

@@ -1,0 +1,106 @@
+#include "player.h"
+
+#include <atomic>
+#include <cmath>
+
+#include "board/level.h"
+#include "core/level_data.h"
+#include "play/play.h"
+#include "rules/board.h"
+
+namespace zembrio::testing {
+
+namespace {
+std::filesystem::path freshDataDir() {
+  static std::atomic<int> counter{0};
+  auto dir = std::filesystem::temp_directory_path() /
+             ("zembrio-play-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+}  // namespace
+
+Player::Player(const std::string& device) : dataDir_(freshDataDir()) {
+  engine::headless::DriverOptions o;
+  o.device = device;
+  o.defaultResDir = ZEMBRIO_RES_DIR;
+  o.dataDir = dataDir_;
+  o.boot = [this](engine::App& app) { game_ = core::Game::boot(app).get(); };
+  driver_ = std::make_unique<engine::headless::HeadlessDriver>(o);
+}
+
+const rules::LevelState& Player::state() { return ctx().level->state(); }
+
+bool Player::startLevel(int level) {
+  if (!ctx().game->levelSelected(level)) return false;
+  driver_->app().runBetweenFrames();
+  driver_->wait(1110);
+  return ctx().level->loaded();
+}
+
+void Player::touch(engine::TouchPhase phase, float x, float y) {
+  bool target = false;
+  for (const auto& hit : driver_->stage().hitObjects(x, y)) target = target || hit->hasTouchListeners();
+  if (target) {
+    driver_->app().touch(phase, 1, x, y);
+  } else {
+    engine::TouchEvent e;
+    e.phase = phase;
+    e.x = x;
+    e.y = y;
+    ctx().play->tileTouched(e);
+  }
+  driver_->step();
+}
+
+void Player::drag(const std::vector<int>& cells) {
+  if (cells.empty()) return;
+  std::vector<engine::Point> points;
+  for (int c : cells) points.push_back(ctx().level->cellCentre(c));
+  touch(engine::TouchPhase::began, points[0].x, points[0].y);
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const engine::Point from = points[i - 1], to = points[i];
+    const float length = std::hypot(to.x - from.x, to.y - from.y);
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / 8)));
+    for (int s = 1; s <= steps; ++s) {
+      const float t = static_cast<float>(s) / steps;
+      touch(engine::TouchPhase::moved, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+    }
+  }
+  touch(engine::TouchPhase::ended, points.back().x, points.back().y);
+}
+
+bool Player::drawHint(int level) {
+  const rules::HintRecord* hint = ctx().levelData->hint(level);
+  if (hint == nullptr) return false;
+  for (int h = 0; h < rules::kHintVehicles; ++h) {
+    if (hint->hintCarId[h] == 0 || hint->linesCar[h].empty()) continue;
+    std::vector<int> path{hint->hintCarId[h]};
+    path.insert(path.end(), hint->linesCar[h].begin(), hint->linesCar[h].end());
+    drag(path);
+  }
+  return true;
+}
+
+void Player::press(const std::string& control) {
+  if (driver_->tap(control)) return;
+  engine::TouchEvent e;
+  e.phase = engine::TouchPhase::ended;
+  play::Play& p = *ctx().play;
+  if (control == "playButton") p.gamePlayButtonTouched(e);
+  if (control == "stopButton") p.stopButtonTouched(e);
+  if (control == "ffButton") p.ffButtonTouched(e);
+  if (control == "retryButton") p.retryButtonTouched(e);
+  driver_->step();
+}
+
+bool Player::waitForResult(long long limitMs) {
+  for (long long t = 0; t < limitMs; t += 50) {
+    if (ctx().data.current.resultShowing) return true;
+    driver_->wait(50);
+  }
+  return ctx().data.current.resultShowing;
+}
+
+}  // namespace zembrio::testing

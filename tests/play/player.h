@@ -1,0 +1,47 @@
+// A headless game and a player's hands on it: start a level, drag through cells, press the
+// run controls, wait for the result. Touches go through the stage as a finger's would; while
+// the board has no touch targets of its own yet, they go to the board's touch handler at the
+// same points.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "engine/headless/driver.h"
+#include "rules/actions.h"
+
+namespace zembrio::testing {
+
+class Player {
+ public:
+  explicit Player(const std::string& device = "ipad");
+
+  core::GameContext& ctx() { return game_->context(); }
+  engine::headless::HeadlessDriver& driver() { return *driver_; }
+  const rules::LevelState& state();
+
+  // Starts the level as its window in the level-set view does and waits for the drop-in.
+  bool startLevel(int level);
+  // One finger: down on the first cell's centre, through the others, up on the last.
+  void drag(const std::vector<int>& cells);
+  void tapCell(int cell) { drag({cell}); }
+  // The hint's routes, drawn one vehicle at a time.
+  bool drawHint(int level);
+  // A run control by name ("playButton", "stopButton", "ffButton", "retryButton").
+  void press(const std::string& control);
+  // Waits until a result shows (or `limitMs` passes); true when one does.
+  bool waitForResult(long long limitMs = 60000);
+  void wait(long long ms) { driver_->wait(ms); }
+  std::filesystem::path dataDir() const { return dataDir_; }
+
+ private:
+  void touch(engine::TouchPhase phase, float x, float y);
+  std::filesystem::path dataDir_;
+  core::Game* game_ = nullptr;  // owned by the app
+  std::unique_ptr<engine::headless::HeadlessDriver> driver_;
+};
+
+}  // namespace zembrio::testing
