@@ -57,20 +57,22 @@ void ResultBox::create(std::function<bool(const engine::TouchEvent&)> onNext,
     coins_[i] = coin;
   }
   core::GameScreen& screen = *ctx.screen;
-  nextButton_ = ctx.sheets->newSprite(*buttonGroup_, "nextButtonSequenceData", "nextactive");
-  nextButton_->name = "nextButton";
-  nextButton_->xScale = nextButton_->yScale = ctx.gui.scaler;
-  nextButton_->x = screen.ffButton.originalX != 0 ? screen.ffButton.originalX : W - ctx.S(90);
-  nextY_ = screen.ffButton.originalY != 0 ? screen.ffButton.originalY : H - ctx.S(90);
-  nextButton_->y = nextY_;
-  nextButton_->addTouchListener(std::move(onNext));
-  retryButton_ = ctx.sheets->newSprite(*buttonGroup_, "controlButtonSequenceData", "retryactive");
-  retryButton_->name = "resultRetryButton";
-  retryButton_->xScale = retryButton_->yScale = ctx.gui.scaler;
-  retryButton_->x = screen.stopButton.originalX != 0 ? screen.stopButton.originalX : W - ctx.S(250);
-  retryY_ = screen.stopButton.originalY != 0 ? screen.stopButton.originalY : H - ctx.S(90);
-  retryButton_->y = retryY_;
-  retryButton_->addTouchListener(std::move(onRetry));
+  // A button in the place of a run control (or where that control stands on a default layout).
+  auto button = [&](const char* table, const char* sequence, const char* name, const core::Control& place,
+                    float fallbackX, float& homeY, std::function<bool(const engine::TouchEvent&)> onTouch) {
+    auto b = ctx.sheets->newSprite(*buttonGroup_, table, sequence);
+    b->name = name;
+    b->xScale = b->yScale = ctx.gui.scaler;
+    b->x = place.originalX != 0 ? place.originalX : fallbackX;
+    homeY = place.originalY != 0 ? place.originalY : H - ctx.S(90);
+    b->y = homeY;
+    b->addTouchListener(std::move(onTouch));
+    return b;
+  };
+  nextButton_ = button("nextButtonSequenceData", "nextactive", "nextButton", screen.ffButton, W - ctx.S(90),
+                       nextY_, std::move(onNext));
+  retryButton_ = button("controlButtonSequenceData", "retryactive", "resultRetryButton", screen.stopButton,
+                        W - ctx.S(250), retryY_, std::move(onRetry));
   hide();
 }
 
