@@ -48,15 +48,14 @@ bool Level::startLevel(bool keepMusic) {
   core::GameScreen& screen = *ctx.screen;
   const int level = data.current.level;
 
+  // A level is left only through the teardown, so whatever the last one left is gone first.
+  if (loaded_) clearLevel();
   auto board = ctx.levelData->board(level);
   if (!board) {
     lastError_ = board.error;
     return false;
   }
   lastError_.clear();
-  // A level is left only through the teardown, so whatever the last one left is gone first.
-  if (loaded_) clearLevel();
-  state_ = rules::LevelState{*board.value, rules::startRun(*board.value), rules::Phase::Drawing};
   data.menu.setNumber = core::setOfLevel(level);
   data.menu.activeLevelNumber = core::placeInSet(level);
 
@@ -84,10 +83,8 @@ bool Level::startLevel(bool keepMusic) {
   ctx.services->showLicenseGroup("hidden");
   data.current.levelComplete = false;
 
-  tileTable_ = level > rules::kLastPackedLevel ? "tileSequenceDataFuture" : "tileSequenceDataRegular";
   data.current.exitingGame = false;
-  buildBoard();
-  loaded_ = true;
+  showBoard(*board.value);
 
   ctx.services->createDropPointHelpMarkers();
   animateBoardIn();
@@ -162,6 +159,15 @@ bool Level::startLevel(bool keepMusic) {
     screen.hud.stepCounterGroup->isVisible = level <= 400 && progress.parMode();
   if (!ctx.flags.isApple) ctx.game->platformCall("setSystemBarMode lowProfile");
   return true;
+}
+
+void Level::showBoard(const rules::Board& board) {
+  if (loaded_) clearLevel();
+  state_ = rules::LevelState{board, rules::startRun(board), rules::Phase::Drawing};
+  tileTable_ = ctx_.data.current.level > rules::kLastPackedLevel ? "tileSequenceDataFuture"
+                                                                 : "tileSequenceDataRegular";
+  buildBoard();
+  loaded_ = true;
 }
 
 void Level::playLevelMusic(bool keepMusic) {

@@ -38,6 +38,9 @@ class Level {
   // the level's data is missing or broken (the message is in lastError() and nothing is left
   // on the board).
   bool startLevel(bool keepMusic = false);
+  // The board's display for `board`, standing one screen height above its place, as a level
+  // start builds it for `gameData.level` (whose range picks the tile look and the trees).
+  void showBoard(const rules::Board& board);
   // `clearLevel`: idempotent; leaves no display object, timer, tween or listener behind.
   void clearLevel();
   // "top", "center", "centerrotated" or "hidden".

@@ -304,6 +304,18 @@ TEST(LevelStart, TheLevelPicksItsSetAndPlaceWhateverStartedIt) {
   EXPECT_EQ(g.ctx().data.menu.activeLevelNumber, 7);
 }
 
+TEST(LevelStart, ALevelThatCannotLoadLeavesAnEmptyBoard) {
+  HeadlessGame g;
+  ASSERT_TRUE(g.start(57));
+  g.ctx().data.current.level = 401;
+  EXPECT_FALSE(g.level().startLevel());
+  EXPECT_NE(g.level().lastError(), "");
+  EXPECT_FALSE(g.level().loaded());
+  EXPECT_TRUE(g.level().cars().empty());
+  for (int cell = 1; cell <= 121; ++cell) EXPECT_FALSE(g.level().tiles()[cell].sprite);
+  EXPECT_TRUE(g.level().shadowTiles().empty());
+}
+
 TEST(Teardown, LeavesNothingBehind) {
   HeadlessGame g;
   g.driver->wait(100);
