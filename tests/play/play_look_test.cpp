@@ -1,0 +1,57 @@
+// Pictures of play for looking at (set ZEMBRIO_PLAY_SHOTS to a folder): a route half drawn
+// with the ghost preview, a run in motion, a crash, the failure highlight, the result box.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "board/level.h"
+#include "core/level_data.h"
+#include "player.h"
+
+namespace zembrio::testing {
+namespace {
+
+TEST(PlayLook, Pictures) {
+  const char* dir = std::getenv("ZEMBRIO_PLAY_SHOTS");
+  if (dir == nullptr) GTEST_SKIP() << "set ZEMBRIO_PLAY_SHOTS to take the pictures";
+  const std::string out(dir);
+  Player p;
+  std::string error;
+  const int level = 12;
+  ASSERT_TRUE(p.startLevel(level));
+  const rules::HintRecord* hint = p.ctx().levelData->hint(level);
+  ASSERT_NE(hint, nullptr);
+  std::vector<int> first{hint->hintCarId[0]};
+  first.insert(first.end(), hint->linesCar[0].begin(), hint->linesCar[0].end());
+  p.drag(first);
+  std::vector<int> second{hint->hintCarId[1]};
+  second.insert(second.end(), hint->linesCar[1].begin(),
+                hint->linesCar[1].begin() + hint->linesCar[1].size() / 2);
+  p.drag(second);
+  p.wait(200);
+  EXPECT_TRUE(p.driver().shot(out + "/1-half-drawn.png", error)) << error;
+  p.drag({second.back(), second.back()});
+  p.drag({hint->hintCarId[1]});
+  p.ctx().level->clearLevel();
+  ASSERT_TRUE(p.startLevel(level));
+  ASSERT_TRUE(p.drawHint(level));
+  p.press("playButton");
+  p.wait(900);
+  EXPECT_TRUE(p.driver().shot(out + "/2-run.png", error)) << error;
+  ASSERT_TRUE(p.waitForResult());
+  p.wait(4200);
+  EXPECT_TRUE(p.driver().shot(out + "/5-result.png", error)) << error;
+  // Half of a route: the run fails with crates left, and the board greys but for them.
+  ASSERT_TRUE(p.startLevel(13));
+  const rules::HintRecord* h13 = p.ctx().levelData->hint(13);
+  std::vector<int> half{h13->hintCarId[0]};
+  half.insert(half.end(), h13->linesCar[0].begin(), h13->linesCar[0].begin() + h13->linesCar[0].size() / 2);
+  p.drag(half);
+  p.press("playButton");
+  ASSERT_TRUE(p.waitForResult());
+  p.wait(1000);
+  EXPECT_TRUE(p.driver().shot(out + "/4-failure.png", error)) << error;
+}
+
+}  // namespace
+}  // namespace zembrio::testing
