@@ -195,7 +195,8 @@ class MainMenu {
   int frameCounter_ = 0;
 
   // Scenery.
-  engine::Handle<engine::Rect> sky_, ocean_;
+  // The sky and sea strips: a row of tiles each, shifted by the strip's texture offset.
+  engine::Handle<engine::Group> sky_, ocean_;
   float skyOffset_ = 0, oceanOffset_ = 0;
   float skyStart_ = 0, oceanStart_ = 0;
   struct Cloud {

@@ -30,8 +30,12 @@ void MainMenu::detachSwipe() {
 
 void MainMenu::applyOffsets() {
   // A larger offset shows the texture moved further left; one tile is 256 units.
-  sky_->fillX = -skyOffset_ * S(256);
-  ocean_->fillX = -oceanOffset_ * S(256);
+  const float tile = S(256);
+  for (auto [strip, offset] : {std::pair{sky_.get(), skyOffset_}, std::pair{ocean_.get(), oceanOffset_}}) {
+    if (!strip) continue;
+    const float x0 = -(offset - std::floor(offset)) * tile + tile / 2;
+    for (int k = 0; k < strip->numChildren(); ++k) strip->child(k)->x = x0 + static_cast<float>(k) * tile;
+  }
 }
 
 void MainMenu::tweenOffset(bool sky, float target, engine::Millis time, bool wrapAfter) {

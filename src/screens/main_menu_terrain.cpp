@@ -33,20 +33,20 @@ constexpr std::array<Corners, 10> kCorners = {{
 
 void MainMenu::createSkyAndOcean() {
   engine::Group& root = ctx_.stage().rootGroup();
-  auto strip = [&](const char* id, float y) {
-    auto r = root.newRect(W() / 2, y, W(), S(256));
-    r->name = id;
-    r->setFillImage(ctx_.sheets->imageFile(id));
-    if (r->fillImage && r->fillImage->width() > 0) {
-      r->fillScaleX = S(256) / r->fillImage->width();
-      r->fillScaleY = S(256) / r->fillImage->height();
-    }
-    return r;
+  // Whole tiles side by side rather than one rectangle with a repeating fill: the software
+  // renderer mishandles some partial repeats, and four tiles a strip cost nothing.
+  const float tile = S(256);
+  const int count = static_cast<int>(std::ceil(W() / tile)) + 1;
+  auto strip = [&](const char* id, float y, const char* name) {
+    auto g = root.newGroup();
+    g->name = name;
+    g->y = y;
+    const std::string file = ctx_.sheets->imageFile(id);
+    for (int k = 0; k < count; ++k) g->newImageRect(file, tile + 1, tile);  // one unit over: no seams
+    return g;
   };
-  sky_ = strip("oceanup", S(128));
-  sky_->name = "skyRectangle";
-  ocean_ = strip("oceandown", H() - S(128));
-  ocean_->name = "oceanRectangle";
+  sky_ = strip("oceanup", S(128), "skyRectangle");
+  ocean_ = strip("oceandown", H() - S(128), "oceanRectangle");
   skyOffset_ = oceanOffset_ = skyStart_ = oceanStart_ = 0;
   applyOffsets();
 
