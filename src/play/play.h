@@ -64,6 +64,9 @@ class Play {
   void placeTileSelector(int cell);
   void pulseTileSelector(bool stop);
 
+  // One step of the run (the step timer's tick).
+  void carMoverTick();
+
   // The level end.
   void checkRunFinished();
   bool showLevelResult();
@@ -110,7 +113,6 @@ class Play {
 
   // run_controls.cpp / run_step.cpp
   void startRun();
-  void carMoverTick();
   void shakeCars();
   void animateEvents(const rules::RunEvents& events);
   void resetBoardLooks();
