@@ -120,9 +120,19 @@ void Play::animateEvents(const rules::RunEvents& events) {
         }
         break;
       }
-      case rules::RunEventKind::Unload:
+      case rules::RunEventKind::Unload: {
         ctx_.services->playSound("dropsound");
+        // The crate stays on the ground of this cell until a vehicle takes it.
+        board::TileView& t = ctx_.level->tile(e.cell);
+        if (!t.groundCargoTexture && ctx_.screen->rowGroups[rules::cellRow(e.cell)]) {
+          const engine::Point at = view_.centre(e.cell);
+          t.groundCargoTexture.sprite =
+              ctx_.level->createGroundCargo(*ctx_.screen->rowGroups[rules::cellRow(e.cell)], at.x,
+                                            at.y - ctx_.S(24), std::string(rules::colourName(e.colour)));
+          t.groundCargo = std::string(rules::colourName(e.colour));
+        }
         break;
+      }
       case rules::RunEventKind::Deliver: {
         VehicleSprites s = view_.vehicle(v);
         s.group->xScale = s.group->yScale = 1.5f * s.originalScale;
@@ -201,7 +211,11 @@ void Play::animateEvents(const rules::RunEvents& events) {
         break;
       case rules::RunEventKind::PickUp: {
         ctx_.services->playSound("collectsound");
-        view_.tile(e.cell).groundCrate->isVisible = false;
+        if (board::TileView& t = ctx_.level->tile(e.cell); t.groundCargoTexture) {
+          t.groundCargoTexture.sprite->removeSelf();
+          t.groundCargoTexture = {};
+          t.groundCargo.clear();
+        }
         VehicleSprites s = view_.vehicle(v);
         s.group->xScale = s.group->yScale = 1.4f * s.originalScale;
         ctx_.transitions.append(engine::to(ctx_.scheduler(), s.group,
@@ -296,11 +310,11 @@ void Play::resetBoardLooks() {
     }
     if (t.material == rules::Material::House)
       s.house->setSequence(std::string(rules::colourName(t.houseColour)));
-    s.groundCrate->isVisible = t.groundCargo != rules::Colour::None;
     for (auto* sprite : {&s.tile, &s.house, &s.tree, &s.button, &s.groundCrate, &s.dropPoint}) {
       (*sprite)->desaturation = 0;
     }
   }
+  ctx_.level->resetGroundCargo();
   ctx_.level->showDropPoints();
 }
 
