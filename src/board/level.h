@@ -46,6 +46,8 @@ class Level {
   // "top", "center", "centerrotated" or "hidden".
   void showLevelTitle(std::string_view mode);
   void animateBoardIn();
+  // Shows every drop point and the markers no drop point covers; the player's drop points
+  // are made or removed first so that they are those the rules' board holds.
   void showDropPoints();
   void resetGroundCargo();
   void removeAnimCargos();
@@ -108,6 +110,7 @@ class Level {
   Placed createShadowPiece(int cell, float x, float y, const std::string& kind, const std::string& look);
   VehicleView& createCar(int cell, const rules::Vehicle& vehicle);
   void removeDropPoint(TileView& tile);
+  void syncPlayerDropPoints();
   void introduceLevelTitle();
   // One move of the drop-in.
   void move_(const engine::Handle<engine::Node>& target, const engine::Props& props, engine::Millis time,

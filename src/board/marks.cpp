@@ -81,7 +81,28 @@ void Level::resetGroundCargo() {
   }
 }
 
+void Level::syncPlayerDropPoints() {
+  if (!loaded_) return;
+  for (int cell = 1; cell <= 121; ++cell) {
+    TileView& tile = tiles_[cell];
+    const bool held = state_.board.tile(cell).dropPoint.kind == rules::DropPointKind::Player;
+    const bool shown = tile.dropPoint && tile.dropPoint->playerDropPoint;
+    if (shown && !held) removeDropPoint(tile);
+    if (held && !shown && !tile.dropPoint) {
+      // Placed where the marker rests, even when the marker is still falling in.
+      DropPointView& dp = createDropPoint(cell, tile.originalX, tile.originalY - s(12), "white", false);
+      dp.playerDropPoint = true;
+      dp.sprite->xScale = dp.sprite->yScale = 1.2f * dp.originalScale;
+      ctx_.transitions.append(engine::to(ctx_.scheduler(), dp.sprite,
+                                         {.xScale = dp.originalScale, .yScale = dp.originalScale}, 150, 0,
+                                         engine::easing::outQuad));
+    }
+  }
+}
+
 void Level::showDropPoints() {
+  // The rules hold the player's drop points; the screen follows them.
+  syncPlayerDropPoints();
   for (int cell = 1; cell <= 121; ++cell) {
     TileView& tile = tiles_[cell];
     if (tile.dropPoint) {

@@ -259,6 +259,35 @@ TEST(Banner, ModesMoveItAndAChosenModeCancelsTheIntro) {
   EXPECT_FALSE(banner->isVisible);
 }
 
+TEST(Marks, APlayersDropPointFollowsTheRules) {
+  HeadlessGame g;
+  ASSERT_TRUE(g.start(51));
+  g.driver->wait(2200);
+  board::Level& level = g.level();
+  int cell = 0;
+  for (int c = 1; c <= 121 && !cell; ++c) {
+    if (level.tiles()[c].dropPointHelp) cell = c;
+  }
+  ASSERT_NE(cell, 0) << "level 51 lets the player place drop points";
+  ASSERT_TRUE(g.driver->tap("dropPointHelp" + std::to_string(cell)));
+  g.driver->wait(300);
+  ASSERT_EQ(level.state().board.tile(cell).dropPoint.kind, rules::DropPointKind::Player);
+  const board::TileView& tile = level.tiles()[cell];
+  ASSERT_TRUE(tile.dropPoint);
+  EXPECT_TRUE(tile.dropPoint->playerDropPoint);
+  EXPECT_FALSE(tile.dropPoint->isForced());
+  EXPECT_EQ(tile.dropPoint->sprite->sequence(), "white");
+  EXPECT_TRUE(near(tile.dropPoint->sprite->y, tile.originalY - g.ctx().gui.s(12)));
+  EXPECT_TRUE(near(tile.dropPoint->sprite->xScale, tile.dropPoint->originalScale));
+  // The marker stays beneath it.
+  EXPECT_TRUE(tile.dropPointHelp);
+  const rules::Action remove{rules::ActionKind::RemoveDropPoint, -1, static_cast<rules::Cell>(cell)};
+  ASSERT_EQ(rules::applyAction(level.state(), remove), rules::ActionFault::None);
+  level.showDropPoints();
+  EXPECT_FALSE(tile.dropPoint);
+  EXPECT_TRUE(tile.dropPointHelp.sprite->isVisible);
+}
+
 TEST(LevelStart, BackgroundAndTileLookFollowTheRange) {
   HeadlessGame g;
   core::GameScreen& screen = *g.ctx().screen;
