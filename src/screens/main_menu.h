@@ -74,6 +74,10 @@ class MainMenu {
   void closeLevelSelection();
   bool closeThumbButtonDialog();
   bool showParCountUnlockDialog();
+  // The back key is taken and does nothing while a chosen level is starting, while the
+  // par-mode notice shows and while the rate-and-follow dialog is opening (once it shows, the
+  // key closes it through closeThumbButtonDialog).
+  bool backKeyTaken() const;
 
   // What other parts of the game read.
   engine::Handle<engine::Sprite> mainMenuCar() const { return truck_; }

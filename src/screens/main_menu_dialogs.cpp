@@ -132,6 +132,11 @@ void MainMenu::closeThumbDialogNow(bool sound) {
   ctx_.data.menu.menuUIActive = true;
 }
 
+bool MainMenu::backKeyTaken() const {
+  return !torn_ &&
+         (levelStarting_ || parDialog_.alive() || (thumbAnim_.active() && !thumbDialog_->isVisible));
+}
+
 bool MainMenu::closeThumbButtonDialog() {
   if (!torn_ && thumbDialog_ && thumbDialog_->isVisible) closeThumbDialogNow(true);
   return true;

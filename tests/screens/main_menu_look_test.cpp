@@ -58,9 +58,9 @@ TEST(MenuLook, PicturesOfEveryPageSetAndDialog) {
       }
       g.d().tap("islandIcon1");
       g.d().wait(800);
-      g.d().tap("city2");
+      g.d().tap("city3");
       g.d().wait(900);
-      g.d().shot(prefix + "set02.png", error);
+      g.d().shot(prefix + "set03.png", error);
       g.d().tap("bigCityCloseButton");
       g.d().wait(900);
       g.d().tap("thumbButton");

@@ -192,7 +192,9 @@ TEST(MenuSetView, AWindowsTapStartsItsLevel) {
   MainMenu& menu = g.open(true);
   EXPECT_EQ(menu.openSetNumber(), 27);
   EXPECT_EQ(g.data().menu.menuPage, 7);
+  EXPECT_FALSE(menu.backKeyTaken());
   ASSERT_TRUE(g.d().tap("levelWindow7"));
+  EXPECT_TRUE(menu.backKeyTaken()) << "the level is starting";
   EXPECT_TRUE(g.levels.empty()) << "the event follows the window's press and the view's rise";
   g.d().wait(300);
   ASSERT_EQ(g.levels.size(), 1u);
@@ -326,6 +328,7 @@ TEST(MenuTeardown, LeavesNothingBehindEvenHalfwayToTheHeadquarters) {
   g.data().progress.numberOfLevelsCompleted = 200;  // the par-count dialog shows too
   g.open();
   EXPECT_TRUE(g.menu->stepCounterUnlockDialog());
+  EXPECT_TRUE(g.menu->backKeyTaken()) << "the par-mode notice holds the back key";
   EXPECT_GT(root.numChildren(), children);
   EXPECT_TRUE(g.ctx().screen->backgroundGroup->hasTouchListeners());
   g.menu->fadeMenuToHq(false);
