@@ -152,6 +152,17 @@ bool Level::startLevel(bool keepMusic) {
 
   data.current.started = true;
   data.current.hintSuggestionTimer.cancel();
+  auto tutorial = [c](int number) {
+    return [c, number](const engine::TimerEvent&) { c->services->showTutorial(number); };
+  };
+  if (level == 1) {
+    ctx.services->createTutorialHand();
+    ctx.timers.store("tutorialStart", ctx.scheduler().performWithDelay(2500, tutorial(1)));
+  } else if (level == 51) {
+    ctx.timers.store("dropPointTutorialTimer", ctx.scheduler().performWithDelay(3000, tutorial(3)));
+  } else if (level == 21) {
+    ctx.timers.store("tutorial4Starter", ctx.scheduler().performWithDelay(2000, tutorial(4)));
+  }
   data.current.hintSuggestionTimer = ctx.scheduler().performWithDelay(
       data.constants.hintSuggestFrequency, [c](const engine::TimerEvent&) { c->services->pulseHintButton(); },
       0);

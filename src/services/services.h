@@ -21,6 +21,10 @@ class Services {
   void createDropPointHelpMarkers();
   void updateHelpButtonState();
   void pulseHintButton();
+  // The tutorials of levels 1 (the hand that draws from the first truck), 51 (the hand on the
+  // centre tile: player drop points) and 21 (the crate picture); number 1, 3 or 4.
+  void createTutorialHand() {}
+  void showTutorial(int) {}
   bool helpButtonTouched(const engine::TouchEvent& event);
   // `createLicenseGroup` (once) and `showLicenseGroup`: "hidden", "show" or "showfull".
   void createLicenseGroup() { coinCard_.create(); }

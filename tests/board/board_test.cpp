@@ -323,6 +323,24 @@ TEST(LevelStart, BackgroundAndTileLookFollowTheRange) {
   EXPECT_FALSE(g.level().copter());
 }
 
+TEST(LevelStart, TutorialsWaitOnTheirTimersAndDieWithTheLevel) {
+  HeadlessGame g;
+  struct Case {
+    int level;
+    const char* timer;
+  } cases[] = {{1, "tutorialStart"}, {51, "dropPointTutorialTimer"}, {21, "tutorial4Starter"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    ASSERT_TRUE(g.start(c.level));
+    EXPECT_TRUE(g.ctx().timers.get(c.timer).active());
+    g.driver->wait(1000);
+    g.level().clearLevel();
+    EXPECT_FALSE(g.ctx().timers.get(c.timer).active());
+  }
+  ASSERT_TRUE(g.start(2));
+  for (const Case& c : cases) EXPECT_FALSE(g.ctx().timers.contains(c.timer));
+}
+
 TEST(LevelStart, TheLevelPicksItsSetAndPlaceWhateverStartedIt) {
   HeadlessGame g;
   g.ctx().data.current.level = 57;
