@@ -6,6 +6,7 @@
 #include "core/game_screen.h"
 #include "core/sound_bank.h"
 #include "play/play.h"
+#include "services/services.h"
 
 namespace zembrio::board {
 
@@ -84,6 +85,9 @@ void Level::clearLevel() {
   screen.resetShareButtons();
   // The result sequence may have moved the banner into the result box.
   if (screen.levelStartTitleGroup) ctx.stage().rootGroup().insert(screen.levelStartTitleGroup);
+  services::CoinCard& card = ctx.services->coinCard();
+  card.refreshNumbers();
+  for (auto* money : {&card.moneyCount, &card.moneyCountShadow}) (*money)->xScale = (*money)->yScale = 1;
   screen.hud.stepCounterGroup->isVisible = false;
   screen.hud.flagPoleAnim.cancel();
   screen.hud.flagPoleAnim = {};

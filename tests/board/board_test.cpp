@@ -9,6 +9,7 @@
 #include "board_fixture.h"
 #include "core/game_screen.h"
 #include "rules/board_build.h"
+#include "services/services.h"
 
 namespace zembrio {
 namespace {
@@ -361,6 +362,22 @@ TEST(LevelStart, ALevelThatCannotLoadLeavesAnEmptyBoard) {
   EXPECT_TRUE(g.level().cars().empty());
   for (int cell = 1; cell <= 121; ++cell) EXPECT_FALSE(g.level().tiles()[cell].sprite);
   EXPECT_TRUE(g.level().shadowTiles().empty());
+}
+
+TEST(Teardown, PutsTheCoinCardNumbersRight) {
+  HeadlessGame g;
+  g.ctx().services->createLicenseGroup();
+  services::CoinCard& card = g.ctx().services->coinCard();
+  ASSERT_TRUE(card.moneyCount);
+  ASSERT_TRUE(g.start(3));
+  g.ctx().data.progress.money = 42;
+  g.ctx().data.progress.numberOfLevelsCompleted = 7;
+  card.moneyCount->xScale = 1.3f;
+  g.level().clearLevel();
+  EXPECT_EQ(card.moneyCount->text(), " 42");
+  EXPECT_EQ(card.moneyCountShadow->text(), " 42");
+  EXPECT_EQ(card.levelCompletionCount->text(), " 7");
+  EXPECT_EQ(card.moneyCount->xScale, 1);
 }
 
 TEST(Teardown, LeavesNothingBehind) {
