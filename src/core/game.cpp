@@ -163,12 +163,28 @@ void Game::cancelAllTransitions() {
   ctx_->transitions.cancelAll();
 }
 
-// Until the title screen and the menu are built, the first screen is the plain background.
 void Game::showTitleScreen() {
+  GameScreen& s = *screen_;
+  for (Control* c : {&s.cogButton, &s.exitIcon, &s.musicButton, &s.sfxButton, &s.parCountButton}) {
+    if (*c) (*c)->isVisible = false;
+  }
+  if (s.cogButton) s.cogButton->setSequence("settingsactive");
   restoreDefaultBackground();
-  ctx_->data.view = "title";
+  titleScreen_ = std::make_unique<screens::TitleScreen>(*ctx_);
+  // The screen is taken away after its dispatch has returned, never inside it.
+  titleScreen_->group()->addEventListener("titleMenuExit", [this](const engine::Event&) {
+    ctx_->app.betweenFrames([this] { titleScreenExited(); });
+    return true;
+  });
 }
-void Game::titleScreenExited() { openMainMenu(); }
+
+void Game::titleScreenExited() {
+  if (!titleScreen_) return;
+  titleScreen_.reset();
+  ctx_->data.current.level = 0;
+  openMainMenu();
+  if (ctx_->flags.releaseMode && !ctx_->flags.isSimulatorRun) sounds_->playMusic("menuMusic");
+}
 bool Game::goToTitleScreen() {
   showTitleScreen();
   return true;
@@ -200,6 +216,8 @@ bool Game::levelSelected(int levelNumber) {
   data.current.level = levelNumber;
   data.menu.setNumber = setOfLevel(levelNumber);
   data.menu.activeLevelNumber = placeInSet(levelNumber);
+  // The title never stands beside another screen.
+  titleScreen_.reset();
   closeMainMenu();
   if (!level_->startLevel()) {
     std::fprintf(stderr, "zembrio: level %d does not start: %s\n", levelNumber, level_->lastError().c_str());

@@ -61,12 +61,14 @@ void SoundBank::playMusic(std::string_view key) {
   engine::MusicStream stream = music(key);
   audio_.stop(engine::Audio::kMusicChannel);
   musicStarted_ = true;
+  musicPlayed_.emplace_back(key);
   audio_.setVolume(engine::Audio::kMusicChannel, static_cast<float>(musicVolume_));
   if (stream) audio_.play(stream, {.channel = engine::Audio::kMusicChannel, .loops = -1});
 }
 
 void SoundBank::playLoop(std::string_view key) {
   engine::Sound sound = effect(key);
+  if (sound) loopsPlayed_.emplace_back(key);
   if (sound) audio_.play(sound, {.channel = engine::Audio::kEngineChannel, .loops = -1});
 }
 

@@ -40,6 +40,9 @@ class SoundBank {
   engine::Audio& audio() { return audio_; }
   // Every effect asked for, in order, for tests (whether or not a device plays it).
   const std::vector<std::string>& played() const { return played_; }
+  // Every music stream and engine loop started, in order, for tests.
+  const std::vector<std::string>& musicPlayed() const { return musicPlayed_; }
+  const std::vector<std::string>& loopsPlayed() const { return loopsPlayed_; }
 
  private:
   engine::Audio& audio_;
@@ -49,6 +52,8 @@ class SoundBank {
   std::map<std::string, engine::Sound, std::less<>> effects_;
   std::map<std::string, engine::MusicStream, std::less<>> music_;
   std::vector<std::string> played_;
+  std::vector<std::string> musicPlayed_;
+  std::vector<std::string> loopsPlayed_;
   int sfxVolume_ = 1;
   int musicVolume_ = 1;
   bool musicStarted_ = false;
