@@ -28,6 +28,12 @@ struct HeadlessGame {
   core::GameContext& ctx() { return game.lock()->context(); }
   board::Level& level() { return *ctx().level; }
   bool start(int n) { return game.lock()->levelSelected(n); }
+  // Leaves the first screen as a player does: the title's play button, then its send-off.
+  void leaveFirstScreen() {
+    driver->wait(2000);
+    driver->tap("titlePlayButton");
+    driver->wait(1600);
+  }
 
   std::weak_ptr<core::Game> game;
   std::unique_ptr<engine::headless::HeadlessDriver> driver;

@@ -382,7 +382,8 @@ TEST(Teardown, PutsTheCoinCardNumbersRight) {
 
 TEST(Teardown, LeavesNothingBehind) {
   HeadlessGame g;
-  g.driver->wait(100);
+  // Levels start from past the title screen, which a level start takes away.
+  g.leaveFirstScreen();
   const Census empty = census(g);
   for (int n : {1, 21, 51, 281, 361, 400}) {
     SCOPED_TRACE("level " + std::to_string(n));
