@@ -17,12 +17,13 @@ namespace zembrio::screens::testing {
 
 struct MenuGame {
   explicit MenuGame(const std::string& device = "ipad", const std::string& lang = "en") {
-    engine::headless::DriverOptions options;
-    options.device = device;
-    options.lang = lang;
-    options.defaultResDir = ZEMBRIO_RES_DIR;
-    options.boot = [this](engine::App& app) { game = core::Game::boot(app).get(); };
-    driver = std::make_unique<engine::headless::HeadlessDriver>(options);
+    engine::Settings settings;
+    settings.device = device;
+    settings.lang = lang;
+    // The menu is opened by hand here, so no title screen comes first and runs beneath it.
+    settings.releaseMode = false;
+    driver = std::make_unique<engine::headless::HeadlessDriver>(
+        settings, ZEMBRIO_RES_DIR, [this](engine::App& app) { game = core::Game::boot(app).get(); });
     ctx().data.current.level = 0;
   }
   ~MenuGame() { menu.reset(); }
