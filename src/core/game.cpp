@@ -62,9 +62,7 @@ bool Game::start() {
   platformCall("hideStatusBar");
   if (!flags.isApple) platformCall("setSystemBarMode lowProfile");
 
-  data.constants.freeHints = flags.isApple ? 5 : 3;
-  data.progress.hintsLeft = data.constants.freeHints;
-  for (int set = 2; set <= kSetCount; ++set) data.progress.levelSetLocked[set] = true;
+  applyStartDefaults(data, flags.isApple);
   data.androidMDevice = flags.androidMDevice;
 
   if (flags.isSimulatorRun) {
@@ -110,6 +108,9 @@ bool Game::start() {
 
   saveFiles_ = std::make_unique<SaveFiles>(app.files());
   saveFiles_->load(data, flags.isApple);
+  applyBannerAdMargin(ctx.gui, flags.isApple);
+  // Read now rather than with the first menu, so no record can be written over unread ones.
+  saveFiles_->loadLevelRecords(data);
   sounds_->setMusicVolume(data.progress.musicVolume);
   sounds_->setSfxVolume(data.progress.sfxVolume);
 

@@ -57,7 +57,7 @@ struct Progress {
   int latestCity = 0;
   int latestPage = 1;
   // Daily video quotas: the two-digit day of the month of the last use ("" none) and the full
-  // local date ("YYYY-MM-DD") so that a month later is not taken for the same day.
+  // local date ("YYYY-MM-DD", "" none) so that a month later is not taken for the same day.
   int videoHintsLeftToday = 2;
   int bonusCoinsLeftToday = 5;
   std::string lastVideoHintUsedDay;
@@ -66,8 +66,9 @@ struct Progress {
   std::string lastBonusCoinUsedDate;
   bool facebookEnabled = false;
   std::array<std::string, 10> leaderboardFacebookNames{};
-  std::array<int, 10> leaderboardFacebookScores{};
-  std::array<int, 10> leaderboardFacebookIds{};
+  // Kept only to be written back; numbers as the file had them (ids may not fit an int).
+  std::array<double, 10> leaderboardFacebookScores{};
+  std::array<double, 10> leaderboardFacebookIds{};
 
   bool parMode() const { return parCountAvailable && parCountEnabled; }
 };
@@ -142,5 +143,14 @@ struct GameData {
   long long randomSeedTime = 0;
   bool androidMDevice = false;
 };
+
+// The defaults of a start with no save file: the hint stock of the platform, set 1 open and
+// every other set locked.
+inline void applyStartDefaults(GameData& data, bool isApple) {
+  data.constants.freeHints = isApple ? 5 : 3;
+  data.progress.hintsLeft = data.constants.freeHints;
+  data.progress.levelSetLocked[1] = false;
+  for (int set = 2; set <= kSetCount; ++set) data.progress.levelSetLocked[set] = true;
+}
 
 }  // namespace zembrio::core
