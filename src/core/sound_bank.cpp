@@ -14,7 +14,8 @@ std::string SoundBank::load(const std::string& tablePath) {
     if (e.hoverWorld) continue;
     const std::string& file = e.file(isApple_);
     if (e.kind == assets::SoundEntry::Kind::Music) {
-      if (isApple_ || e.androidLoad == assets::SoundEntry::Load::Start) music_[e.key] = audio_.loadStream(file);
+      if (isApple_ || e.androidLoad == assets::SoundEntry::Load::Start)
+        music_[e.key] = audio_.loadStream(file);
     } else if (isApple_ || e.androidLoad == assets::SoundEntry::Load::Start) {
       effects_[e.key] = audio_.loadSound(file);
     }
@@ -48,12 +49,18 @@ engine::Sound SoundBank::effect(std::string_view key) const {
   return it == effects_.end() ? engine::Sound{} : it->second;
 }
 
+bool SoundBank::isLoaded(std::string_view key) const {
+  return effects_.contains(key) || music_.contains(key);
+}
+
 bool SoundBank::playSound(std::string_view key) {
+  lastEffectChannel_ = 0;
   if (sfxVolume_ == 0) return true;
   engine::Sound sound = effect(key);
   if (!sound) return true;
   played_.emplace_back(key);
-  audio_.play(sound);
+  // Never channel 2, even for a loop's sound: that channel is the engine loop's alone.
+  lastEffectChannel_ = audio_.play(sound);
   return true;
 }
 
@@ -81,7 +88,7 @@ void SoundBank::setSfxVolume(int volume) {
 
 void SoundBank::setMusicVolume(int volume) {
   musicVolume_ = volume ? 1 : 0;
-  audio_.setVolume(engine::Audio::kMusicChannel, static_cast<float>(musicVolume_));
+  if (musicStarted_) audio_.setVolume(engine::Audio::kMusicChannel, static_cast<float>(musicVolume_));
 }
 
 }  // namespace zembrio::core
