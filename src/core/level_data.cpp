@@ -1,5 +1,6 @@
 #include "core/level_data.h"
 
+#include "engine/json_util.h"
 #include "rules/board_build.h"
 #include "rules/hint_record_format.h"
 #include "rules/level_format.h"
@@ -18,9 +19,27 @@ std::string LevelData::loadHintData() {
   const std::string packedName = "vihjedata3.dat";
   engine::FileResult packedText = files_.read(engine::FileRoot::Resource, packedName);
   if (!packedText.ok()) return packedText.error;
-  auto packed = rules::readHintData(packedText.text, packedName);
-  if (!packed) return packed.error;
-  for (size_t i = 0; i < packed.value->size() && i < hints_.size(); ++i) hints_[i] = (*packed.value)[i];
+  engine::JsonResult packed = engine::parseJson(packedText.text, packedName);
+  if (!packed.ok()) return packed.error;
+  const engine::Json& entries = packed.value;
+  if (!entries.is_array() || entries.size() != static_cast<size_t>(rules::kLastPackedLevel)) {
+    return packedName + ": expected an array of " + std::to_string(rules::kLastPackedLevel) +
+           " hint records, one per level from 1, got " +
+           (entries.is_array() ? std::to_string(entries.size()) + " entries"
+                               : std::string(entries.type_name()));
+  }
+  for (int level = 1; level <= rules::kLastPackedLevel; ++level) {
+    const engine::Json& entry = entries[level - 1];
+    const std::string where = packedName + ": level " + std::to_string(level);
+    if (!entry.is_object()) return where + ": expected a hint record (an object), got " + entry.type_name();
+    // A record the replay could not follow is no record: that level has no hint.
+    auto hint = rules::readHintRecord(entry.dump(), where);
+    if (hint) {
+      hints_[level - 1] = std::move(*hint.value);
+    } else {
+      problems_.push_back(hint.error);
+    }
+  }
   for (int level = rules::kFirstHoverLevel; level <= rules::kLevelCount; ++level) {
     rules::LevelFiles where = rules::levelFiles({}, level, levelNumbers_);
     const std::string name = fileName(where.hintFile);
@@ -59,12 +78,21 @@ const rules::ShortLevelRecord* LevelData::packedRecord(int level) const {
 
 rules::Parsed<rules::LongLevelRecord> LevelData::longRecord(int level) const {
   if (level < rules::kFirstHoverLevel || level > rules::kLevelCount) {
-    return rules::Parsed<rules::LongLevelRecord>::fail("level " + std::to_string(level) + " has no level file");
+    return rules::Parsed<rules::LongLevelRecord>::fail("level " + std::to_string(level) +
+                                                       " has no level file");
   }
   const std::string name = fileName(rules::levelFiles({}, level, levelNumbers_).levelFile);
   engine::FileResult text = files_.read(engine::FileRoot::Resource, name);
   if (!text.ok()) return rules::Parsed<rules::LongLevelRecord>::fail(text.error);
   return rules::readLongLevelRecord(text.text, name);
+}
+
+bool spendHint(Progress& progress, int level, bool hasHintRecord, bool dialogOpen) {
+  if (!rules::isLevel(level) || !hasHintRecord || !dialogOpen) return false;
+  if (progress.hintsLeft <= 0 || progress.hintPurchased[level]) return false;
+  --progress.hintsLeft;
+  progress.hintPurchased[level] = true;
+  return true;
 }
 
 rules::Parsed<rules::Board> LevelData::board(int level) const {

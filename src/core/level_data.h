@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_data.h"
 #include "engine/files.h"
 #include "rules/board.h"
 #include "rules/level_format_result.h"
@@ -20,9 +21,10 @@ class LevelData {
   LevelData(const engine::Files& files, const rules::LevelNumbers& levelNumbers)
       : files_(files), levelNumbers_(levelNumbers) {}
 
-  // `loadHintData`. The packed hint file must hold 280 entries: a missing or broken one is an
-  // error naming the file (the game cannot start). A hover level's missing or broken hint file
-  // only leaves that level without a hint; its fault is kept in problems().
+  // `loadHintData`. The packed hint file must be an array of 280 objects: anything else is an
+  // error naming the file (the game cannot start). An entry the replay could not follow, or a
+  // hover level's missing or broken hint file, only leaves that level without a hint; its fault
+  // is kept in problems().
   std::string loadHintData();
   // `loadLevelData`: the packed boards. An error names the file and the fault.
   std::string loadLevelData();
@@ -47,5 +49,11 @@ class LevelData {
   std::vector<std::optional<rules::HintRecord>> hints_;  // index level - 1
   std::vector<std::string> problems_;
 };
+
+// The use-hint button's spending, once its press animation has ended: one hint from the stock
+// unlocks the level's hint for good. Nothing is spent when the stock is empty, the hint is
+// already unlocked, the level has no hint record, or the dialog was closed meanwhile (a second
+// tap within the animation). True when a hint was spent: the caller then saves and replays it.
+bool spendHint(Progress& progress, int level, bool hasHintRecord, bool dialogOpen);
 
 }  // namespace zembrio::core
