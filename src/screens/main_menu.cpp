@@ -80,7 +80,12 @@ MainMenu::MainMenu(core::GameContext& ctx, bool returnToLevelSet) : ctx_(ctx) {
   } else if (!returnToLevelSet && data.current.level != 0) {
     setCompleteSequence();
   }
-  ctx.services->showLicenseGroup("showfull");
+  // The card shows at home; a set view opened at once keeps it faded out behind the panel.
+  if (openSetNumber_ == 0) {
+    ctx.services->showLicenseGroup("showfull");
+  } else {
+    ctx.services->coinCard().licenseGroup->isVisible = true;
+  }
 
   // 19. Effects that devices other than Apple's load with the first menu.
   if (!ctx.flags.isApple && !ctx.sounds->effect("smallsuccesssound")) ctx.sounds->loadMenuSounds();

@@ -192,6 +192,7 @@ TEST(MenuSetView, AWindowsTapStartsItsLevel) {
   MainMenu& menu = g.open(true);
   EXPECT_EQ(menu.openSetNumber(), 27);
   EXPECT_EQ(g.data().menu.menuPage, 7);
+  EXPECT_EQ(g.find("licenseGroup")->alpha, 0) << "the coin card waits behind the open view";
   EXPECT_FALSE(menu.backKeyTaken());
   ASSERT_TRUE(g.d().tap("levelWindow7"));
   EXPECT_TRUE(menu.backKeyTaken()) << "the level is starting";
