@@ -8,6 +8,7 @@
 
 #include "board/level.h"
 #include "core/game_screen.h"
+#include "engine/transition.h"
 #include "play/play.h"
 #include "rules/routes.h"
 #include "services/services.h"
@@ -37,7 +38,11 @@ bool Play::tileTouched(const engine::TouchEvent& event) {
     const rules::Action remove{rules::ActionKind::RemoveDropPoint, -1, static_cast<rules::Cell>(cell)};
     if (rules::applyAction(state(), remove) == rules::ActionFault::None) {
       ctx_.services->playSound("viuhsound");
-      view_.tile(cell).dropPoint->isVisible = false;
+      board::TileView& t = ctx_.level->tile(cell);
+      if (t.dropPoint) {
+        t.dropPoint->sprite->removeSelf();
+        t.dropPoint.reset();
+      }
       ctx_.level->showDropPoints();
       if (ctx_.screen->selectionCircle) ctx_.screen->selectionCircle->isVisible = false;
     }
@@ -67,7 +72,15 @@ bool Play::dropPointHelpTouched(const engine::TouchEvent& event, int cell) {
   if (rules::applyAction(state(), place) != rules::ActionFault::None) return true;
   ctx_.timers.append(ctx_.scheduler().performWithDelay(
       50, [this](const engine::TimerEvent&) { ctx_.services->playSound("dropsound"); }));
-  ctx_.level->showDropPoints();
+  const board::TileView& t = ctx_.level->tile(cell);
+  const float x = t.sprite ? t.sprite->x : view_.centre(cell).x;
+  const float y = (t.sprite ? t.sprite->y : view_.centre(cell).y) - ctx_.S(12);
+  board::DropPointView& dp = ctx_.level->createDropPoint(cell, x, y, "white", false);
+  dp.playerDropPoint = true;
+  dp.sprite->xScale = dp.sprite->yScale = 1.2f * dp.originalScale;
+  ctx_.transitions.append(engine::to(ctx_.scheduler(), dp.sprite,
+                                     {.xScale = dp.originalScale, .yScale = dp.originalScale}, 150, 0,
+                                     engine::easing::outQuad));
   if (ctx_.screen->selectionCircle) ctx_.screen->selectionCircle->isVisible = false;
   return true;
 }

@@ -115,6 +115,7 @@ class Play {
   void startRun();
   void shakeCars();
   void animateEvents(const rules::RunEvents& events);
+  void flyCrate(int vehicle, rules::Colour colour, int cell, bool intoHouse, bool lastCrate);
   void resetBoardLooks();
   void engineLoop(bool fast);
   void stopEngineSound();

@@ -106,8 +106,12 @@ void Play::animateEvents(const rules::RunEvents& events) {
           move = engine::to(ctx_.scheduler(), s.group, {.x = to.x + shake, .y = to.y + shake}, velocity);
         }
         ctx_.transitions.store("movement" + std::to_string(v), move);
-        if (d == rules::Direction::Up || d == rules::Direction::Down) {
-          if (auto row = view_.rowGroup(rules::cellRow(vr.cell)); row && s.group) row->insert(s.group);
+        if (v < static_cast<int>(ctx_.level->cars().size())) {
+          board::VehicleView& car = ctx_.level->cars()[v];
+          if (d == rules::Direction::Up || d == rules::Direction::Down) {
+            ctx_.level->moveCarToRowGroup(car, vr.previous, vr.cell);
+          }
+          car.id = vr.cell;
         }
         break;
       }
@@ -120,45 +124,35 @@ void Play::animateEvents(const rules::RunEvents& events) {
         }
         break;
       }
-      case rules::RunEventKind::Unload: {
+      case rules::RunEventKind::Unload:
         ctx_.services->playSound("dropsound");
-        // The crate stays on the ground of this cell until a vehicle takes it.
-        board::TileView& t = ctx_.level->tile(e.cell);
-        if (!t.groundCargoTexture && ctx_.screen->rowGroups[rules::cellRow(e.cell)]) {
-          const engine::Point at = view_.centre(e.cell);
-          t.groundCargoTexture.sprite =
-              ctx_.level->createGroundCargo(*ctx_.screen->rowGroups[rules::cellRow(e.cell)], at.x,
-                                            at.y - ctx_.S(24), std::string(rules::colourName(e.colour)));
-          t.groundCargo = std::string(rules::colourName(e.colour));
-        }
+        flyCrate(v, e.colour, e.cell, false, false);
         break;
-      }
       case rules::RunEventKind::Deliver: {
         VehicleSprites s = view_.vehicle(v);
         s.group->xScale = s.group->yScale = 1.5f * s.originalScale;
         ctx_.transitions.append(engine::to(ctx_.scheduler(), s.group,
                                            {.xScale = s.originalScale, .yScale = s.originalScale}, 400));
-        // The crate lands in its house after its flight; the last crate of the level flies
-        // slower and its landing may open the result.
         const bool lastCrate = run.cargosDelivered >= run.cargosTotal;
-        const engine::Millis flight =
-            velocity * 35 / 100 +
-            (lastCrate ? ctx_.data.constants.superSlowDropVelocity * 8 / 10 : velocity * 32 / 100);
-        const int delivered = run.cargosDelivered;
+        flyCrate(v, e.colour, e.cell, true, lastCrate);
+        // The house bounces as the crate goes in; the last one a little later.
         const rules::Cell house = e.cell;
-        const rules::Colour vehicleColour = b.vehicles[v].colour;
-        engine::TweenSpec landing;
-        landing.time = flight;
-        landing.apply = [](double) { return true; };
-        landing.onComplete = [this, house, delivered, vehicleColour] {
-          if (!loaded()) return;
-          view_.tile(house).house->setSequence(seq(board().tile(house).houseColour, "on"));
-          ctx_.services->playSound(delivered <= 7 ? "deliverysound" + std::to_string(delivered)
-                                                  : "deliverysound8");
-          ctx_.data.current.latestCarColor = std::string(rules::colourName(vehicleColour));
-          if (ctx_.data.current.levelComplete == true) showLevelResult();
-        };
-        ctx_.transitions.append(ctx_.scheduler().tween(std::move(landing)));
+        const engine::Millis bounce =
+            velocity * 9 / 10 + (lastCrate ? ctx_.data.constants.superSlowDropVelocity * 7 / 10 : 0);
+        ctx_.timers.append(
+            ctx_.scheduler().performWithDelay(bounce, [this, house](const engine::TimerEvent&) {
+              if (!loaded() || hasFailed_) return;
+              board::TileView& t = ctx_.level->tile(house);
+              if (!t.house || !t.house->sprite) return;
+              auto sprite = t.house->sprite.sprite;
+              const float sx = t.house->originalXScale, sy = t.house->originalYScale,
+                          y = t.house->sprite.originalY;
+              sprite->xScale = 1.2f * sx;
+              sprite->yScale = 1.2f * sy;
+              sprite->y = y - ctx_.S(10);
+              ctx_.transitions.append(
+                  engine::to(ctx_.scheduler(), sprite, {.y = y, .xScale = sx, .yScale = sy}, 400));
+            }));
         break;
       }
       case rules::RunEventKind::Refused:
@@ -227,12 +221,96 @@ void Play::animateEvents(const rules::RunEvents& events) {
         break;
     }
   }
-  // The crate slots show what the rules say each vehicle carries.
-  for (int v = 0; v < b.vehicleCount(); ++v) {
-    VehicleSprites s = view_.vehicle(v);
-    for (int slot = 0; slot < 3; ++slot)
-      s.crates[slot]->isVisible = run.vehicles[v].cargo[slot] != rules::Colour::None;
+  // The crate slots show what the rules say each vehicle carries, and a drop point once
+  // used in this run is gone until the board is put back.
+  for (int v = 0; v < b.vehicleCount() && v < static_cast<int>(ctx_.level->cars().size()); ++v) {
+    board::VehicleView& car = ctx_.level->cars()[v];
+    for (int slot = 0; slot < 3; ++slot) {
+      const rules::Colour c = run.vehicles[v].cargo[slot];
+      car.cargo[slot] = c == rules::Colour::None ? "" : std::string(rules::colourName(c));
+      car.cargoTexture[slot]->isVisible = c != rules::Colour::None;
+      if (c != rules::Colour::None) {
+        const bool down = car.direction == "down";
+        car.cargoTexture[slot]->setSequence(car.cargo[slot] + (down ? std::string("up") : car.direction));
+      }
+    }
+    ctx_.level->updateCarShadow(car);
   }
+  for (int cell = 1; cell <= rules::kCellCount; ++cell) {
+    const rules::Cell c = static_cast<rules::Cell>(cell);
+    if (b.tile(c).dropPoint.kind != rules::DropPointKind::None && !run.dropPointShown.test(c)) {
+      view_.tile(cell).dropPoint->isVisible = false;
+    }
+  }
+}
+
+// A crate leaves the vehicle's top slot: onto the ground of its cell, or into a house.
+void Play::flyCrate(int vehicle, rules::Colour colour, int cell, bool intoHouse, bool lastCrate) {
+  if (vehicle >= static_cast<int>(ctx_.level->cars().size())) return;
+  board::VehicleView& car = ctx_.level->cars()[vehicle];
+  engine::Handle<engine::Group> layer = ctx_.screen->topFaderGroup;
+  if (!layer || !car.group) return;
+  const int velocity = ctx_.data.current.carVelocity;
+  const std::string name(rules::colourName(colour));
+  int slot = 0;
+  while (slot < 3 && state().run.vehicles[vehicle].cargo[slot] != rules::Colour::None) ++slot;
+  const float slotY = slot < 3 ? car.cargoTexture[slot]->y : 0;
+  auto crate = ctx_.level->createGroundCargo(*layer, car.group->x, car.group->y + slotY, name);
+  crate->setSequence(name + "right");
+  car.animCargos.push_back(crate);
+  board::TileView& tile = ctx_.level->tile(cell);
+  const float tx = tile.sprite ? tile.sprite->x : view_.centre(cell).x;
+  const float ty = tile.sprite ? tile.sprite->y : view_.centre(cell).y;
+  engine::Scheduler& sched = ctx_.scheduler();
+  if (!intoHouse) {
+    // The crate lies on the ground at once for the rules; its sprite shows when it lands.
+    if (!tile.groundCargoTexture) {
+      tile.groundCargoTexture.sprite = ctx_.level->createGroundCargo(
+          *ctx_.screen->rowGroups[rules::cellRow(cell)], tx, ty - ctx_.S(23), name);
+      tile.groundCargoTexture.sprite->isVisible = false;
+      tile.groundCargo = name;
+    }
+    auto land = [this, crate, cell, tx, ty] {
+      board::TileView& t = ctx_.level->tile(cell);
+      if (t.groundCargoTexture) {
+        t.groundCargoTexture.sprite->isVisible = true;
+        t.groundCargoTexture.sprite->x = tx;
+        t.groundCargoTexture.sprite->y = ty - ctx_.S(24);
+      }
+      crate->removeSelf();
+    };
+    ctx_.transitions.append(engine::to(
+        sched, crate, {.x = tx, .y = ty - 0.9f * ctx_.gui.tileheight * ctx_.gui.scaler}, velocity * 3 / 10, 0,
+        engine::easing::inOutQuad, [this, crate, tx, ty, velocity, land] {
+          ctx_.transitions.append(engine::to(ctx_.scheduler(), crate, {.x = tx + ctx_.S(11), .y = ty},
+                                             velocity * 45 / 100, 0, engine::easing::inOutQuad, land));
+        }));
+    return;
+  }
+  const rules::Colour vehicleColour = board().vehicles[vehicle].colour;
+  const int delivered = state().run.cargosDelivered;
+  const float hx = tile.house ? tile.house->sprite.sprite->x : tx;
+  const float hy = tile.house ? tile.house->sprite.sprite->y : ty;
+  const engine::Millis inside =
+      (lastCrate ? ctx_.data.constants.superSlowDropVelocity : velocity * 4 / 10) * 8 / 10;
+  auto land = [this, crate, house = cell, delivered, vehicleColour] {
+    crate->removeSelf();
+    if (!loaded()) return;
+    view_.tile(house).house->setSequence(
+        seq(board().tile(static_cast<rules::Cell>(house)).houseColour, "on"));
+    ctx_.services->playSound(delivered <= 7 ? "deliverysound" + std::to_string(delivered) : "deliverysound8");
+    ctx_.data.current.latestCarColor = std::string(rules::colourName(vehicleColour));
+    if (ctx_.data.current.levelComplete == true) showLevelResult();
+  };
+  // Over the house, then in through its roof: the crate shrinks away as it goes in.
+  ctx_.transitions.append(engine::to(
+      sched, crate, {.x = hx + ctx_.S(11) * ctx_.gui.carScale, .y = hy - ctx_.S(40) * ctx_.gui.carScale},
+      velocity * 35 / 100, 0, engine::easing::outQuad, [this, crate, hx, hy, inside, land] {
+        ctx_.transitions.append(
+            engine::to(ctx_.scheduler(), crate,
+                       {.x = hx + ctx_.S(11), .y = hy, .xScale = 0.3f, .yScale = 0.3f, .alpha = 0}, inside, 0,
+                       engine::easing::inQuad, land));
+      }));
 }
 
 // A crash ends the run a moment after the step and is shown a moment later still.
