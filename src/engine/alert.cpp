@@ -3,32 +3,27 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/modal_view.h"
+
 namespace zembrio::engine {
 
 namespace {
 constexpr const char* kIndicatorName = "activityIndicator";
-
-// A full-canvas veil that takes every touch, so nothing below reacts while it is up.
-Handle<Rect> addVeil(Group& group, const Stage& stage, float opacity) {
-  auto veil = group.newRect(stage.contentWidth() / 2, stage.contentHeight() / 2, stage.contentWidth(),
-                            stage.contentHeight());
-  veil->setFillColor(0, 0, 0, opacity);
-  veil->isHitTestable = true;
-  veil->addTouchListener([](const TouchEvent&) { return true; });
-  return veil;
-}
-
-bool inside(const Node& node, float x, float y) {
-  const Bounds b = node.contentBounds();
-  return x >= b.xMin && x < b.xMax && y >= b.yMin && y < b.yMax;
-}
 }  // namespace
 
 Handle<Group> showAlert(Stage& stage, const AlertOptions& options) {
-  auto alert = stage.overlayGroup().newGroup();
-  alert->name = "alert";
+  auto onComplete = std::make_shared<std::function<void(int)>>(options.onComplete);
+  auto close = [onComplete](Handle<Group> self, int index) {
+    if (!self.alive()) return;
+    self->removeSelf();
+    if (*onComplete) (*onComplete)(index);
+  };
+  auto holder = std::make_shared<Handle<Group>>();
+  // The back key dismisses it with no button chosen.
+  Handle<Group> alert = openModal(stage, "alert", 0.45f, [holder, close] { close(*holder, 0); });
+  *holder = alert;
+  Handle<Group> self = alert;
   Group& g = *alert;
-  addVeil(g, stage, 0.45f);
 
   const float cw = stage.contentWidth(), ch = stage.contentHeight();
   const float boxW = std::min(cw * 0.85f, 560.0f);
@@ -37,10 +32,7 @@ Handle<Group> showAlert(Stage& stage, const AlertOptions& options) {
   TextStyle titleStyle{options.font, titleSize, boxW - 2 * pad, TextStyle::Align::center};
   TextStyle textStyle{options.font, textSize, boxW - 2 * pad, TextStyle::Align::center};
 
-  auto box = g.newRect(cw / 2, ch / 2, boxW, 100);
-  box->setFillColor(0.97f, 0.96f, 0.92f);
-  box->setStrokeColor(0.2f, 0.2f, 0.25f);
-  box->strokeWidth = 2;
+  auto box = addPanel(g, stage, boxW, 100);
   auto title = g.newText(options.title, cw / 2, 0, titleStyle);
   auto message = g.newText(options.message, cw / 2, 0, textStyle);
   title->setFillColor(0.1f, 0.1f, 0.15f);
@@ -60,31 +52,19 @@ Handle<Group> showAlert(Stage& stage, const AlertOptions& options) {
   const float gap = pad / 2;
   const float buttonW = (boxW - 2 * pad - gap * (n - 1)) / n;
   const float buttonY = top + boxH - pad - buttonH / 2;
-  auto onComplete = std::make_shared<std::function<void(int)>>(options.onComplete);
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const float bx = cw / 2 - boxW / 2 + pad + buttonW / 2 + float(i) * (buttonW + gap);
-    auto button = g.newRect(bx, buttonY, buttonW, buttonH);
-    button->name = "alertButton" + std::to_string(i + 1);
-    button->setFillColor(0.25f, 0.5f, 0.85f);
-    auto label = g.newText(labels[i], bx, buttonY, textStyle);
-    label->setStyle({options.font, textSize, 0, TextStyle::Align::center});
     const int index = static_cast<int>(i) + 1;
-    Handle<Group> self = alert;
-    Handle<Rect> me = button;
-    button->addTouchListener([&stage, self, me, index, onComplete](const TouchEvent& e) {
-      if (e.phase == TouchPhase::began) {
-        stage.setFocus(e.target, e.id);
-        me->setFillColor(0.15f, 0.35f, 0.65f);
-      } else if (e.phase == TouchPhase::moved) {
-        me->setFillColor(inside(*me, e.x, e.y) ? Color{0.15f, 0.35f, 0.65f} : Color{0.25f, 0.5f, 0.85f});
-      } else if (e.phase == TouchPhase::ended && inside(*me, e.x, e.y) && self.alive()) {
-        self->removeSelf();
-        if (*onComplete) (*onComplete)(index);
-      } else {
-        me->setFillColor(0.25f, 0.5f, 0.85f);
-      }
-      return true;
-    });
+    addModalButton(g, stage,
+                   {.name = "alertButton" + std::to_string(index),
+                    .label = labels[i],
+                    .x = bx,
+                    .y = buttonY,
+                    .w = buttonW,
+                    .h = buttonH,
+                    .font = options.font,
+                    .textSize = textSize},
+                   [self, close, index] { close(self, index); });
   }
   return alert;
 }

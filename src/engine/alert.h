@@ -1,6 +1,7 @@
 // Alerts and the activity indicator, drawn in the scene on the stage's overlay. Neither
 // blocks anything: timers and transitions keep running while they are up, and the screen
-// below may even go away.
+// below may even go away. An alert is modal (modal_view.h): it takes every touch and key, and
+// the back key dismisses it with no button chosen.
 //
 //   Handle<Group> a = showAlert(stage, {.title = "Rate us", .message = "...",
 //                                       .buttons = {"OK", "Later"},
@@ -20,9 +21,9 @@ namespace zembrio::engine {
 struct AlertOptions {
   std::string title{};
   std::string message{};
-  std::vector<std::string> buttons{};  // up to three; more are ignored, none gives one "OK"
-  std::function<void(int index)> onComplete{};
-  std::string font{};  // empty: the resources' default font
+  std::vector<std::string> buttons{};           // up to three; more are ignored, none gives one "OK"
+  std::function<void(int index)> onComplete{};  // 1 = first button; 0 = dismissed by the back key
+  std::string font{};                           // empty: the resources' default font
 };
 
 Handle<Group> showAlert(Stage& stage, const AlertOptions& options);

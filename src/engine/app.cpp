@@ -158,6 +158,7 @@ bool App::start(AppStart& start, std::string& error) {
   resources_->setImageScale(renderer_->letterbox().scale);
 
   stage_ = std::make_unique<Stage>(*scheduler_, *resources_, contentWidth(), contentHeight());
+  if (!startStandIns(error)) return false;
   if (start.boot) start.boot(*this);
   if (!bootError_.empty()) {
     error = bootError_;
@@ -165,6 +166,31 @@ bool App::start(AppStart& start, std::string& error) {
   }
   stage_->systemEvent(kApplicationStart);
   runBetweenFrames();
+  return true;
+}
+
+bool App::startStandIns(std::string& error) {
+  // Without the file every service refuses every identifier; a broken one is a broken build.
+  if (files_->exists(FileRoot::Resource, kServiceIdsFile)) {
+    FileResult file = files_->read(FileRoot::Resource, kServiceIdsFile);
+    std::optional<ServiceIds> ids;
+    if (file.ok())
+      ids = parseServiceIds(file.text, (files_->resourceDir() / kServiceIdsFile).string(), error);
+    if (!file.ok()) error = file.error;
+    if (!ids) return false;
+    serviceIds_ = std::move(*ids);
+  }
+  outbox_ = std::make_unique<Outbox>(*files_, [this] { return calendarTime(); });
+  mailComposer_ = std::make_unique<MailComposer>(*stage_, *outbox_, settings_.mail);
+  shareSheet_ = std::make_unique<ShareSheet>(*stage_, *outbox_);
+  gameNetwork_ = std::make_unique<GameNetwork>(*scheduler_, *stage_, *files_,
+                                               serviceIds_.network(settings_.store), settings_.network);
+  Audio* audio = audio_.get();
+  MusicChannel music{
+      [audio] { return audio->isPlaying(Audio::kMusicChannel) && !audio->isPaused(Audio::kMusicChannel); },
+      [audio] { audio->pause(Audio::kMusicChannel); }, [audio] { audio->resume(Audio::kMusicChannel); }};
+  videoNetwork_ = std::make_unique<VideoNetwork>(*scheduler_, *stage_, std::move(music),
+                                                 serviceIds_.videoAppId(settings_.store), settings_.video);
   return true;
 }
 

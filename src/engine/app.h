@@ -27,13 +27,19 @@
 #include "engine/clock.h"
 #include "engine/device_config.h"
 #include "engine/files.h"
+#include "engine/game_network.h"
 #include "engine/headless/script.h"
+#include "engine/mail_composer.h"
+#include "engine/outbox.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/scheduler.h"
+#include "engine/service_ids.h"
 #include "engine/settings.h"
+#include "engine/share_sheet.h"
 #include "engine/stage.h"
 #include "engine/url_opener.h"
+#include "engine/video_network.h"
 
 namespace zembrio::engine {
 
@@ -111,6 +117,12 @@ class App {
   Audio& audio() { return *audio_; }
   const Files& files() const { return *files_; }
   UrlOpener& urlOpener() { return *urlOpener_; }
+  // The stand-ins for the services a desktop lacks, answering as the settings' modes say.
+  const ServiceIds& serviceIds() const { return serviceIds_; }
+  MailComposer& mailComposer() { return *mailComposer_; }
+  ShareSheet& shareSheet() { return *shareSheet_; }
+  GameNetwork& gameNetwork() { return *gameNetwork_; }
+  VideoNetwork& videoNetwork() { return *videoNetwork_; }
   // The game's own verbs for headless scripts; register them while booting.
   headless::ScriptCommands& scriptCommands() { return scriptCommands_; }
 
@@ -137,6 +149,7 @@ class App {
  private:
   App() = default;
   bool start(AppStart& start, std::string& error);
+  bool startStandIns(std::string& error);
   void handle(const SDL_Event& event);
   ContentPoint windowToContent(int windowX, int windowY) const;
   int fingerTouchId(SDL_FingerID finger, bool create);
@@ -175,6 +188,12 @@ class App {
   std::unique_ptr<SDL_Renderer, RendererDeleter> sdlRenderer_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Stage> stage_;
+  ServiceIds serviceIds_;
+  std::unique_ptr<Outbox> outbox_;
+  std::unique_ptr<MailComposer> mailComposer_;
+  std::unique_ptr<ShareSheet> shareSheet_;
+  std::unique_ptr<GameNetwork> gameNetwork_;
+  std::unique_ptr<VideoNetwork> videoNetwork_;
   headless::ScriptCommands scriptCommands_;  // handlers may own screens: they go before the stage
 
   std::vector<std::function<void()>> betweenFrames_;

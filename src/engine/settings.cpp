@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 namespace zembrio::engine {
 namespace fs = std::filesystem;
@@ -14,6 +15,17 @@ std::optional<std::string> nonEmpty(const EnvLookup& env, const char* name) {
   std::optional<std::string> value = env(name);
   if (value && value->empty()) return std::nullopt;
   return value;
+}
+
+template <class Mode, std::size_t N>
+bool pickMode(std::string_view value, const std::pair<const char*, Mode> (&modes)[N], Mode& out) {
+  for (const auto& [name, mode] : modes) {
+    if (value == name) {
+      out = mode;
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -74,15 +86,17 @@ Calendar systemCalendar() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     if (now == static_cast<std::time_t>(-1) || !localtime_r(&now, &local)) return std::nullopt;
-    return CalendarTime{static_cast<std::int64_t>(now), local.tm_mday};
+    return CalendarTime{static_cast<std::int64_t>(now), local.tm_mday, local.tm_mon + 1,
+                        local.tm_year + 1900};
   };
 }
 
 Calendar fixedCalendar(std::int64_t secondsSinceEpoch) {
   std::time_t at = static_cast<std::time_t>(secondsSinceEpoch);
   std::tm utc{};
-  int day = gmtime_r(&at, &utc) ? utc.tm_mday : 1;
-  return [secondsSinceEpoch, day]() -> std::optional<CalendarTime> { return CalendarTime{secondsSinceEpoch, day}; };
+  CalendarTime time{secondsSinceEpoch};
+  if (gmtime_r(&at, &utc)) time = {secondsSinceEpoch, utc.tm_mday, utc.tm_mon + 1, utc.tm_year + 1900};
+  return [time]() -> std::optional<CalendarTime> { return time; };
 }
 
 std::string localeLanguage(const EnvLookup& env, bool isApple) {
@@ -141,6 +155,11 @@ std::string usageText() {
       "  --simulator       behave as the simulator: menu first, no music, B is a back key\n"
       "  --platform-version V  the system version the device reports (default 13.0)\n"
       "  --seed N          the random seed (default: the clock; 5 when headless)\n"
+      "  --network MODE    the game network's answers: signed-in (default), refused,\n"
+      "                    cancelled, error or silent (never answers)\n"
+      "  --video MODE      the rewarded videos: ok (default), nofill, silent (never answers)\n"
+      "                    or error (every view ends with an error)\n"
+      "  --mail MODE       the mail composer: ok (default), cannot-send, or fail (sending fails)\n"
       "  --help            show this text\n";
   return text;
 }
@@ -173,7 +192,8 @@ SettingsResult parseSettings(const std::vector<std::string_view>& args, const En
 
     if (option == "--device" || option == "--store" || option == "--lang" || option == "--data-dir" ||
         option == "--res-dir" || option == "--script" || option == "--release-mode" ||
-        option == "--platform-version" || option == "--seed") {
+        option == "--platform-version" || option == "--seed" || option == "--network" ||
+        option == "--video" || option == "--mail") {
       std::optional<std::string_view> v = value();
       if (!v || v->empty()) return fail("option " + std::string(option) + " needs a value");
       if (option == "--device") {
@@ -205,6 +225,25 @@ SettingsResult parseSettings(const std::vector<std::string_view>& args, const En
         auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
         if (ec != std::errc() || end != v->data() + v->size()) return fail("--seed takes a whole number");
         s.seed = seed;
+      } else if (option == "--network") {
+        static const std::pair<const char*, NetworkMode> kModes[] = {{"signed-in", NetworkMode::SignedIn},
+                                                                     {"refused", NetworkMode::Refused},
+                                                                     {"cancelled", NetworkMode::Cancelled},
+                                                                     {"error", NetworkMode::Error},
+                                                                     {"silent", NetworkMode::Silent}};
+        if (!pickMode(*v, kModes, s.network)) {
+          return fail("--network takes signed-in, refused, cancelled, error or silent");
+        }
+      } else if (option == "--video") {
+        static const std::pair<const char*, VideoMode> kModes[] = {{"ok", VideoMode::Ok},
+                                                                   {"nofill", VideoMode::NoFill},
+                                                                   {"silent", VideoMode::Silent},
+                                                                   {"error", VideoMode::Error}};
+        if (!pickMode(*v, kModes, s.video)) return fail("--video takes ok, nofill, silent or error");
+      } else if (option == "--mail") {
+        static const std::pair<const char*, MailMode> kModes[] = {
+            {"ok", MailMode::Ok}, {"cannot-send", MailMode::CannotSend}, {"fail", MailMode::Fail}};
+        if (!pickMode(*v, kModes, s.mail)) return fail("--mail takes ok, cannot-send or fail");
       } else {
         s.scriptFile = fs::path(std::string(*v));
       }

@@ -17,6 +17,12 @@ namespace zembrio::engine {
 // use Escape for it.
 enum class Store { Google, Apple };
 
+// How the stand-ins for the services a desktop lacks answer, so that every path the game
+// has for them can be run here.
+enum class NetworkMode { SignedIn, Refused, Cancelled, Error, Silent };
+enum class VideoMode { Ok, NoFill, Silent, Error };
+enum class MailMode { Ok, CannotSend, Fail };
+
 // Reads an environment variable; std::getenv in the game, a table in tests.
 using EnvLookup = std::function<std::optional<std::string>(const char* name)>;
 EnvLookup processEnvironment();
@@ -38,6 +44,11 @@ struct Settings {
   bool simulator = false;           // --simulator: the device reports the simulator
   std::string platformVersion;      // --platform-version; empty: "13.0"
   std::optional<long long> seed;    // --seed: the random seed instead of the date
+
+  // --network, --video, --mail: how the stand-ins answer.
+  NetworkMode network = NetworkMode::SignedIn;
+  VideoMode video = VideoMode::Ok;
+  MailMode mail = MailMode::Ok;
 
   bool isApple() const { return store == Store::Apple; }
   const DevicePreset& devicePreset() const;
@@ -85,6 +96,8 @@ SystemInfo systemInfoFor(const Settings& settings);
 struct CalendarTime {
   std::int64_t secondsSinceEpoch = 0;
   int dayOfMonth = 1;  // local, 1 to 31
+  int month = 1;       // local, 1 to 12
+  int year = 1970;     // local
 };
 using Calendar = std::function<std::optional<CalendarTime>()>;
 Calendar systemCalendar();

@@ -164,9 +164,24 @@ Handle<Node> Stage::focus(int id) const {
   return {};
 }
 
+void Stage::grabKeys(const Handle<Node>& owner, std::function<void(const KeyEvent&)> onKey) {
+  if (owner.alive()) keyGrabs_.push_back({owner, std::move(onKey)});
+}
+
+bool Stage::keysGrabbed() const {
+  return std::any_of(keyGrabs_.begin(), keyGrabs_.end(), [](const KeyGrab& g) { return g.owner.alive(); });
+}
+
 bool Stage::key(const std::string& keyName, const std::string& phase) {
   DispatchScope scope(this);
   const KeyEvent event{keyName, phase};
+  std::erase_if(keyGrabs_, [](const KeyGrab& g) { return !g.owner.alive(); });
+  if (!keyGrabs_.empty()) {
+    // A copy: the handler may close its view and so end its own grab.
+    std::function<void(const KeyEvent&)> onKey = keyGrabs_.back().onKey;
+    if (onKey) onKey(event);
+    return true;
+  }
   bool handled = false;
   detail::callListeners(
       listeners_, [](const KeyEntry& l) { return bool(l.key); },

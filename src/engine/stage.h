@@ -65,6 +65,10 @@ class Stage {
   std::vector<Handle<Node>> hitObjects(float x, float y) const;
 
   bool key(const std::string& keyName, const std::string& phase = "down");
+  // A modal view hears every key before the key listeners, which then hear nothing: the
+  // newest grab whose owner is still alive takes the key. The grab ends with its owner.
+  void grabKeys(const Handle<Node>& owner, std::function<void(const KeyEvent&)> onKey);
+  bool keysGrabbed() const;
   void systemEvent(const std::string& type);
   ListenerId addKeyListener(std::function<bool(const KeyEvent&)> listener);
   ListenerId addSystemListener(std::function<void(const SystemEvent&)> listener);
@@ -114,6 +118,11 @@ class Stage {
     std::function<void(const SystemEvent&)> system;
   };
   std::vector<KeyEntry> listeners_;
+  struct KeyGrab {
+    Handle<Node> owner;
+    std::function<void(const KeyEvent&)> onKey;
+  };
+  std::vector<KeyGrab> keyGrabs_;
   ListenerId nextListener_ = 1;
 };
 

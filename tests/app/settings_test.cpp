@@ -45,6 +45,27 @@ TEST(Settings, EveryOptionIsUnderstoodInBothSpellings) {
   EXPECT_TRUE(s.fullscreen && s.headless);
 }
 
+TEST(Settings, TheStandInsAnswerAsTheirModesSay) {
+  SettingsResult defaults = parse({});
+  EXPECT_EQ(defaults.settings.network, NetworkMode::SignedIn);
+  EXPECT_EQ(defaults.settings.video, VideoMode::Ok);
+  EXPECT_EQ(defaults.settings.mail, MailMode::Ok);
+  const std::pair<const char*, NetworkMode> networks[] = {{"signed-in", NetworkMode::SignedIn},
+                                                          {"refused", NetworkMode::Refused},
+                                                          {"cancelled", NetworkMode::Cancelled},
+                                                          {"error", NetworkMode::Error},
+                                                          {"silent", NetworkMode::Silent}};
+  for (const auto& [name, mode] : networks)
+    EXPECT_EQ(parse({"--network", name}).settings.network, mode) << name;
+  const std::pair<const char*, VideoMode> videos[] = {{"ok", VideoMode::Ok},
+                                                      {"nofill", VideoMode::NoFill},
+                                                      {"silent", VideoMode::Silent},
+                                                      {"error", VideoMode::Error}};
+  for (const auto& [name, mode] : videos) EXPECT_EQ(parse({"--video", name}).settings.video, mode) << name;
+  EXPECT_EQ(parse({"--mail=cannot-send"}).settings.mail, MailMode::CannotSend);
+  EXPECT_EQ(parse({"--mail", "fail"}).settings.mail, MailMode::Fail);
+}
+
 TEST(Settings, HeadlessWithoutADataFolderLeavesItToATemporaryOne) {
   SettingsResult r = parse({"--headless", "--script", "run.txt"}, {});
   ASSERT_TRUE(r.ok()) << r.error;
@@ -70,6 +91,9 @@ TEST(Settings, BadCommandLinesAreNamedErrors) {
       {{"--headless"}, "--headless needs --script FILE"},
       {{std::string_view("--x\0\xff\x1b[2J", 9)}, "unknown option \"--x\\x00\\xff\\x1b[2J\" (see --help)"},
       {{"--device", "no\tkia"}, "unknown device \"no\\tkia\""},
+      {{"--network", "maybe"}, "--network takes signed-in, refused, cancelled, error or silent"},
+      {{"--video"}, "--video needs a value"},
+      {{"--mail", "OK"}, "--mail takes ok, cannot-send or fail"},
   };
   for (const Case& c : cases) {
     SettingsResult r = parse(c.args);
@@ -200,12 +224,21 @@ TEST(Calendar, FixedCalendarGivesItsMomentAndUtcDay) {
     std::int64_t seconds;
     int day;
   };
-  const Case cases[] = {{0, 1}, {1798718400, 31}, {1798761599, 31}, {1798761600, 1}};
-  for (const Case& c : cases) {
+  struct Dated : Case {
+    int month, year;
+  };
+  const Dated cases[] = {{{0, 1}, 1, 1970},
+                         {{1798718400, 31}, 12, 2026},
+                         {{1798761599, 31}, 12, 2026},
+                         {{1798761600, 1}, 1, 2027},
+                         {{1709164800, 29}, 2, 2024}};
+  for (const Dated& c : cases) {
     std::optional<CalendarTime> t = fixedCalendar(c.seconds)();
     ASSERT_TRUE(t);
     EXPECT_EQ(t->secondsSinceEpoch, c.seconds);
     EXPECT_EQ(t->dayOfMonth, c.day) << c.seconds;
+    EXPECT_EQ(t->month, c.month) << c.seconds;
+    EXPECT_EQ(t->year, c.year) << c.seconds;
   }
   std::optional<CalendarTime> now = systemCalendar()();
   ASSERT_TRUE(now);

@@ -68,6 +68,24 @@ TEST(Alert, DragOffAButtonDoesNotClickAndTimersKeepRunning) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST(Alert, TheBackKeyDismissesItWithNoButtonBeforeTheGameHearsIt) {
+  Scene s;
+  s.resources.setDefaultFont(kFont);
+  int gameKeys = 0;
+  s.stage.addKeyListener([&](const KeyEvent&) { return ++gameKeys, true; });
+  std::vector<int> clicked;
+  auto alert =
+      showAlert(s.stage, {.title = "T", .message = "M", .onComplete = [&](int i) { clicked.push_back(i); }});
+  s.stage.key("back", "down");
+  EXPECT_TRUE(alert.alive()) << "it closes on the release";
+  s.stage.key("back", "up");
+  EXPECT_FALSE(alert.alive());
+  EXPECT_EQ(clicked, std::vector<int>{0});
+  EXPECT_EQ(gameKeys, 0);
+  s.stage.key("back", "up");
+  EXPECT_EQ(gameKeys, 1);
+}
+
 TEST(Alert, StaysAboveObjectsBroughtToTheFront) {
   Scene s;
   auto alert = showAlert(s.stage, {.title = "T", .message = "M"});
