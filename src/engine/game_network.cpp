@@ -13,6 +13,15 @@ constexpr const char* kLocalPlayer = "local-player";
 constexpr Millis kBannerTime = 2500;
 
 std::string percentText(double percent) { return std::to_string(static_cast<int>(percent)); }
+
+NetworkAnswer failed(NetworkAnswer::Kind kind, int code, std::string message) {
+  NetworkAnswer a;
+  a.kind = kind;
+  a.isError = true;
+  a.errorCode = code;
+  a.errorMessage = std::move(message);
+  return a;
+}
 }  // namespace
 
 GameNetwork::GameNetwork(Scheduler& scheduler, Stage& stage, const Files& files, ServiceIds::Network ids,
@@ -67,12 +76,7 @@ std::optional<NetworkAccount> GameNetwork::signedInAccount() {
 }
 
 NetworkAnswer GameNetwork::notSignedIn(NetworkAnswer::Kind kind) const {
-  NetworkAnswer a;
-  a.kind = kind;
-  a.isError = true;
-  a.errorCode = kNotSignedIn;
-  a.errorMessage = "not signed in";
-  return a;
+  return failed(kind, kNotSignedIn, "not signed in");
 }
 
 void GameNetwork::init(NetworkListener listener, bool answersSignIn) {
@@ -141,14 +145,12 @@ void GameNetwork::reportAchievement(const std::string& id, double percent, bool 
   std::optional<NetworkAccount> account = signedIn_ ? this->account() : std::nullopt;
   if (!account)
     return answerLater(notSignedIn(NetworkAnswer::Kind::AchievementReported), std::move(listener));
+  if (!ids_.knowsAchievement(id)) {
+    return answerLater(failed(NetworkAnswer::Kind::AchievementReported, kUnknownId, "unknown achievement"),
+                       std::move(listener));
+  }
   NetworkAnswer a;
   a.kind = NetworkAnswer::Kind::AchievementReported;
-  if (!ids_.knowsAchievement(id)) {
-    a.isError = true;
-    a.errorCode = kUnknownId;
-    a.errorMessage = "unknown achievement";
-    return answerLater(std::move(a), std::move(listener));
-  }
   // A report never takes progress back, so sending the same one twice changes nothing.
   double& stored = account->achievements[id];
   const bool newlyCompleted = stored < 100 && percent >= 100;
@@ -167,15 +169,13 @@ void GameNetwork::loadLocalScore(const std::string& leaderboard, NetworkListener
   requests_.push_back("score " + leaderboard);
   std::optional<NetworkAccount> account = signedIn_ ? this->account() : std::nullopt;
   if (!account) return answerLater(notSignedIn(NetworkAnswer::Kind::LocalScore), std::move(listener));
+  if (leaderboard.empty() || leaderboard != ids_.leaderboard) {
+    return answerLater(failed(NetworkAnswer::Kind::LocalScore, kUnknownId, "unknown leaderboard"),
+                       std::move(listener));
+  }
   NetworkAnswer a;
   a.kind = NetworkAnswer::Kind::LocalScore;
-  if (leaderboard.empty() || leaderboard != ids_.leaderboard) {
-    a.isError = true;
-    a.errorCode = kUnknownId;
-    a.errorMessage = "unknown leaderboard";
-  } else if (auto it = account->scores.find(leaderboard); it != account->scores.end()) {
-    a.score = it->second;
-  }
+  if (auto it = account->scores.find(leaderboard); it != account->scores.end()) a.score = it->second;
   answerLater(std::move(a), std::move(listener));
 }
 
@@ -183,14 +183,12 @@ void GameNetwork::submitScore(const std::string& leaderboard, long long value, N
   requests_.push_back("submit " + leaderboard + " " + std::to_string(value));
   std::optional<NetworkAccount> account = signedIn_ ? this->account() : std::nullopt;
   if (!account) return answerLater(notSignedIn(NetworkAnswer::Kind::ScoreSubmitted), std::move(listener));
+  if (leaderboard.empty() || leaderboard != ids_.leaderboard) {
+    return answerLater(failed(NetworkAnswer::Kind::ScoreSubmitted, kUnknownId, "unknown leaderboard"),
+                       std::move(listener));
+  }
   NetworkAnswer a;
   a.kind = NetworkAnswer::Kind::ScoreSubmitted;
-  if (leaderboard.empty() || leaderboard != ids_.leaderboard) {
-    a.isError = true;
-    a.errorCode = kUnknownId;
-    a.errorMessage = "unknown leaderboard";
-    return answerLater(std::move(a), std::move(listener));
-  }
   auto [it, added] = account->scores.try_emplace(leaderboard, value);
   if (!added) it->second = std::max(it->second, value);
   if (!writeAccount(*account)) {
