@@ -42,7 +42,8 @@ TEST(DrawnLevels, ShippedLevelsAreWhatTheirPicturesMake) {
     const ShippedLevel& l = shippedLevel(level);
     ASSERT_TRUE(l.hint) << "level " << level;
     EXPECT_EQ(boardOf(*design), l.board) << "level " << level;
-    EXPECT_EQ(rules::writeHintRecord(*toHintRecord(*design)), rules::writeHintRecord(*l.hint)) << "level " << level;
+    EXPECT_EQ(rules::writeHintRecord(*toHintRecord(*design)), rules::writeHintRecord(*l.hint))
+        << "level " << level;
   }
   // The tutorial path: every level from 2 to 20 is drawn (level 1 keeps its straight road).
   EXPECT_GE(drawn, 19);
@@ -88,7 +89,9 @@ TEST(DrawnLevels, RoadsOpenOnlyTowardRoadsThatOpenBack) {
   std::string why;
   const auto design = designOf(picture, &why);
   ASSERT_TRUE(design) << why;
-  auto sides = [&](int row, int column) { return design->at(static_cast<rules::Cell>(rules::cellOf(row, column))).sides; };
+  auto sides = [&](int row, int column) {
+    return design->at(static_cast<rules::Cell>(rules::cellOf(row, column))).sides;
+  };
   EXPECT_EQ(sides(5, 3), rules::kSideUp) << "a '|' whose neighbour below is a '-' ends there";
   EXPECT_EQ(sides(6, 3), rules::kSideLeft | rules::kSideRight);
   EXPECT_EQ(sides(6, 4), rules::kSideLeft | rules::kSideRight | rules::kSideDown);

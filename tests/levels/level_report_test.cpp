@@ -1,9 +1,9 @@
 // The summary page keeps the designer's plan that stands above its tables, and counts per set
 // the levels whose vehicles could each drive their own errand.
 
-#include <gtest/gtest.h>
-
 #include "level_report.h"
+
+#include <gtest/gtest.h>
 
 namespace zembrio::tools {
 namespace {

@@ -249,12 +249,18 @@ const DrawnLevel kDrawn[] = {
 
 Colour colourOfLetter(char c) {
   switch (c) {
-    case 'r': return Colour::Red;
-    case 'g': return Colour::Green;
-    case 'b': return Colour::Blue;
-    case 'y': return Colour::Yellow;
-    case 'w': return Colour::White;
-    default: return Colour::None;
+    case 'r':
+      return Colour::Red;
+    case 'g':
+      return Colour::Green;
+    case 'b':
+      return Colour::Blue;
+    case 'y':
+      return Colour::Yellow;
+    case 'w':
+      return Colour::White;
+    default:
+      return Colour::None;
   }
 }
 
@@ -323,7 +329,8 @@ std::optional<Design> designOf(const DrawnLevel& drawn, std::string* why) {
       cell.crate = colourOfLetter(ch);
       if (ch >= '1' && ch <= '9') {
         const int v = ch - '1';
-        if (v >= trucks || placed[v]) return fail("truck " + std::string(1, ch) + " has no colour or stands twice");
+        if (v >= trucks || placed[v])
+          return fail("truck " + std::string(1, ch) + " has no colour or stands twice");
         placed[v] = true;
         DesignVehicle vehicle;
         vehicle.start = c;

@@ -1,7 +1,7 @@
 // levelgen: builds the game's levels and their hints into the assets folder.
 //
-//   levelgen --assets DIR [--levels 1-400] [--seed N] [--jobs N] [--attempts N] [--from-attempt N] [--verbose]
-//   levelgen --try FILE [--par N]
+//   levelgen --assets DIR [--levels 1-400] [--seed N] [--jobs N] [--attempts N] [--from-attempt N]
+//   [--verbose] levelgen --try FILE [--par N]
 //
 // Levels 1-280 go into the packed "leveldata4.dat" and "vihjedata3.dat" (other levels already
 // there are kept), levels 281-400 into their own level and hint files. The same seed gives the
@@ -23,10 +23,10 @@
 #include "levelgen/drawn.h"
 #include "levelgen/errands.h"
 #include "levelgen/generate.h"
-#include "rules/solver.h"
 #include "rules/hint_record_format.h"
 #include "rules/level_format.h"
 #include "rules/level_tables.h"
+#include "rules/solver.h"
 
 namespace fs = std::filesystem;
 using namespace zembrio;
@@ -96,7 +96,8 @@ int tryDrawing(const fs::path& file, int level, int par) {
   if (solved.hasPlan()) {
     const levelgen::OwnErrands own = levelgen::ownErrands(board, solved.routes, solved.steps);
     std::printf("own errands: %d moving, sum %d%s, %d cannot alone: %s\n", own.moving, own.sum,
-                own.known ? "" : " (not proven)", own.alone, own.win ? "they win together" : "they must work together");
+                own.known ? "" : " (not proven)", own.alone,
+                own.win ? "they win together" : "they must work together");
   }
   if (par > 0) std::printf("par %d: %s\n", par, solved.steps == par ? "met" : "NOT met");
   return 0;

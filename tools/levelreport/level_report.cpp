@@ -164,7 +164,10 @@ std::string levelReport(const StoredLevel& level, const LevelFacts& f) {
     const levelgen::OwnErrands& e = *f.own;
     out << "own errands: " << e.moving << " moving, " << e.sum << " steps alone"
         << (e.alone > 0 ? ", " + plural(e.alone, "vehicle") + " that cannot alone" : "") << ": "
-        << (!e.known ? "not proven" : e.win ? "they win together as they are" : "they must work together") << "\n";
+        << (!e.known ? "not proven"
+            : e.win  ? "they win together as they are"
+                     : "they must work together")
+        << "\n";
   }
   return out.str();
 }
@@ -180,19 +183,25 @@ std::string planOf(const std::string& page) {
   return mark == std::string::npos ? std::string() : page.substr(0, mark);
 }
 
-std::string summaryPage(const std::vector<LevelFacts>& levels, std::uint64_t nodeBudget, const std::string& plan) {
+std::string summaryPage(const std::vector<LevelFacts>& levels, std::uint64_t nodeBudget,
+                        const std::string& plan) {
   std::ostringstream out;
   out << (plan.empty() ? std::string("# Levels\n\n") : plan) << kTablesMark << "\n\n";
   out << "## The levels as shipped\n\n"
          "Written by `levelreport --summary`; do not edit below the mark by hand. One row per set of ten\n"
-         "levels: how many of its levels are shipped, vehicles per level, crates, bridges and buttons in all,\n"
-         "levels with the hoverboard and with player drop points, the range of par, hints that win at exactly\n"
-         "par, and levels whose par the solver proved optimal within its budget. Every par is also proven by\n"
-         "the generator's lower bound on all winning plans or, where the vehicles must work together, by the\n"
+         "levels: how many of its levels are shipped, vehicles per level, crates, bridges and buttons in "
+         "all,\n"
+         "levels with the hoverboard and with player drop points, the range of par, hints that win at "
+         "exactly\n"
+         "par, and levels whose par the solver proved optimal within its budget. Every par is also proven "
+         "by\n"
+         "the generator's lower bound on all winning plans or, where the vehicles must work together, by "
+         "the\n"
          "solver (the level tests check it); the solver's count is a second, independent proof";
   if (nodeBudget > 0) {
     out << " within\n"
-        << nodeBudget << " expanded nodes per level. The budget counts nodes, not time, so these figures are\n"
+        << nodeBudget
+        << " expanded nodes per level. The budget counts nodes, not time, so these figures are\n"
         << "the same on every machine.";
   } else {
     out << ", not run\nfor this page.";
