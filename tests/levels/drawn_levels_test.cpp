@@ -45,8 +45,9 @@ TEST(DrawnLevels, ShippedLevelsAreWhatTheirPicturesMake) {
     EXPECT_EQ(rules::writeHintRecord(*toHintRecord(*design)), rules::writeHintRecord(*l.hint))
         << "level " << level;
   }
-  // The tutorial path: every level from 2 to 20 is drawn (level 1 keeps its straight road).
-  EXPECT_GE(drawn, 19);
+  // The tutorial path, every level from 2 to 20 (level 1 keeps its straight road), and the
+  // white truck's set, 21 to 30.
+  EXPECT_GE(drawn, 29);
 }
 
 TEST(DrawnLevels, PicturesThatDoNotShowABoardAreRefused) {
