@@ -20,11 +20,12 @@ using namespace zembrio;
 
 struct MenuScene {
   MenuScene() {
-    engine::headless::DriverOptions options;
-    options.device = "ipad";
-    options.defaultResDir = ZEMBRIO_RES_DIR;
-    options.boot = [this](engine::App& app) { game = core::Game::boot(app).get(); };
-    driver = std::make_unique<engine::headless::HeadlessDriver>(options);
+    engine::Settings settings;
+    settings.device = "ipad";
+    settings.releaseMode = false;  // no title screen beneath the menu
+    driver = std::make_unique<engine::headless::HeadlessDriver>(
+        settings, ZEMBRIO_RES_DIR, [this](engine::App& app) { game = core::Game::boot(app).get(); });
+    if (game->mainMenu()) game->closeMainMenu();
     game->context().data.current.level = 0;
     game->context().data.menu.menuPage = 9;
     menu = std::make_unique<screens::MainMenu>(game->context(), false);

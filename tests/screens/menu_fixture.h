@@ -24,6 +24,9 @@ struct MenuGame {
     settings.releaseMode = false;
     driver = std::make_unique<engine::headless::HeadlessDriver>(
         settings, ZEMBRIO_RES_DIR, [this](engine::App& app) { game = core::Game::boot(app).get(); });
+    // The tests own their menu and play the flow's part themselves: a menu the start-up
+    // built goes first.
+    if (game->mainMenu()) game->closeMainMenu();
     ctx().data.current.level = 0;
   }
   ~MenuGame() { menu.reset(); }
