@@ -135,6 +135,7 @@ class MainMenu {
 
   // ---- pages (main_menu_pages.cpp)
   bool menuBackgroundTouched(const engine::TouchEvent& e);
+  bool sameGesture(const engine::TouchEvent& e) const;
   bool islandIconTouched(int page, const engine::TouchEvent& e);
   void scrollToPage(int k, bool tilt, float truckTarget, float crownTarget);
   void menuScrollFinished();
@@ -229,6 +230,7 @@ class MainMenu {
   bool swipeAttached_ = false;
   float lastFingerX_ = 0;
   bool gestureBegan_ = false;
+  engine::Point gestureStart_;
   // Where the running page scroll ends, so a new touch can finish it at once.
   struct ScrollTarget {
     bool active = false;

@@ -91,6 +91,11 @@ void MainMenu::finishRunningScroll() {
   menuScrollFinished();
 }
 
+// A touch whose beginning another object took (the home icon, a button) never moves the map.
+bool MainMenu::sameGesture(const engine::TouchEvent& e) const {
+  return gestureBegan_ && e.xStart == gestureStart_.x && e.yStart == gestureStart_.y;
+}
+
 bool MainMenu::menuBackgroundTouched(const engine::TouchEvent& e) {
   core::MenuState& menu = ctx_.data.menu;
   if (torn_) return false;
@@ -112,9 +117,10 @@ bool MainMenu::menuBackgroundTouched(const engine::TouchEvent& e) {
       }
       menu.trophyButtonTapActive = false;
       gestureBegan_ = true;
+      gestureStart_ = {e.xStart, e.yStart};
       return false;
     case engine::TouchPhase::moved: {
-      if (!gestureBegan_) return false;
+      if (!sameGesture(e)) return false;
       if (std::abs(dx) > 10) menu.scrollActive = true;
       for (auto& g : {menuCities_, menuCitySigns_, menuChapterTexts_}) g->x = pageX(page) + dx;
       for (Cloud& c : clouds_)
@@ -132,7 +138,7 @@ bool MainMenu::menuBackgroundTouched(const engine::TouchEvent& e) {
     case engine::TouchPhase::cancelled:
       break;
   }
-  if (!gestureBegan_) return false;
+  if (!sameGesture(e)) return false;
   gestureBegan_ = false;
   const float t = 0.2f * W();
   if (dx > 1.5f * t && page == 1) {

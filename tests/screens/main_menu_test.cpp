@@ -148,6 +148,23 @@ TEST(MenuPaging, ShortSwipesSnapBackAndLongOnesOnPageOneLeaveForTheHeadquarters)
   EXPECT_FLOAT_EQ(g.find("menuCities")->x, -3 * W);
 }
 
+TEST(MenuPaging, ATouchThatBeganOnTheHomeIconNeverDragsTheMap) {
+  MenuGame g;
+  g.open();
+  ASSERT_TRUE(g.d().tap("city3"));  // refused: the city takes the end of that touch
+  auto home = g.find("homeStar");
+  engine::App& app = g.d().app();
+  app.touch(engine::TouchPhase::began, 0, home->x, home->y);
+  g.d().step();
+  app.touch(engine::TouchPhase::moved, 0, home->x + 150, home->y - 300);
+  g.d().step();
+  EXPECT_FLOAT_EQ(g.find("menuCities")->x, 0);
+  app.touch(engine::TouchPhase::ended, 0, home->x + 150, home->y - 300);
+  g.d().wait(500);
+  EXPECT_FLOAT_EQ(g.find("menuCities")->x, 0);
+  EXPECT_EQ(g.hqVisits, 0);
+}
+
 TEST(MenuPaging, TheHoverWorldHasItsVehicleAndItsOwnPlace) {
   MenuGame g;
   g.data().menu.setNumber = 30;
