@@ -45,9 +45,9 @@ TEST(DrawnLevels, ShippedLevelsAreWhatTheirPicturesMake) {
     EXPECT_EQ(rules::writeHintRecord(*toHintRecord(*design)), rules::writeHintRecord(*l.hint))
         << "level " << level;
   }
-  // The tutorial path, every level from 2 to 20 (level 1 keeps its straight road), and the
-  // white truck's set, 21 to 30.
-  EXPECT_GE(drawn, 29);
+  // The tutorial path, every level from 2 to 20 (level 1 keeps its straight road), the white
+  // truck's set, 21 to 30, and the timing set, 31 to 40 (35 keeps its generated board).
+  EXPECT_GE(drawn, 38);
 }
 
 TEST(DrawnLevels, PicturesThatDoNotShowABoardAreRefused) {
