@@ -253,11 +253,11 @@ void GameNetwork::showAchievements(std::function<void()> onClose) {
   const int n = static_cast<int>(ids_.achievements.size());
   const int columns = 2, rows = (n + columns - 1) / columns;
   const float rowH = 34;
-  const float height = std::min(stage_.contentHeight() * 0.9f, 160 + rows * rowH);
+  const float height = std::min(stage_.contentHeight() * 0.9f, 190 + rows * rowH);
   Handle<Group> view = openView("networkAchievements", "Achievements", height, std::move(onClose));
   const float cw = stage_.contentWidth(), ch = stage_.contentHeight();
   const float w = std::min(cw * 0.86f, 600.0f);
-  const float top = ch / 2 - height / 2 + 80;
+  const float top = ch / 2 - height / 2 + 108;
   int done = 0;
   for (int i = 0; i < n; ++i) {
     double percent = 0;
@@ -275,7 +275,7 @@ void GameNetwork::showAchievements(std::function<void()> onClose) {
     label->setFillColor(1, 1, 1);
   }
   auto count = view->newText(account ? std::to_string(done) + " of " + std::to_string(n) : "Not signed in",
-                             cw / 2, ch / 2 - height / 2 + 64, {"", 18, 0, TextStyle::Align::center});
+                             cw / 2, ch / 2 - height / 2 + 70, {"", 18, 0, TextStyle::Align::center});
   count->setFillColor(0.75f, 0.78f, 0.85f);
   count->name = "networkAchievementsCount";
 }

@@ -7,12 +7,15 @@
 #include "core/context.h"
 #include "engine/display.h"
 #include "services/coin_card.h"
+#include "services/game_network.h"
+#include "services/rewarded_video.h"
 
 namespace zembrio::services {
 
 class Services {
  public:
-  explicit Services(core::GameContext& ctx) : ctx_(ctx), coinCard_(ctx) {}
+  explicit Services(core::GameContext& ctx)
+      : ctx_(ctx), coinCard_(ctx), gameNetwork_(ctx), rewardedVideo_(ctx) {}
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;
 
@@ -27,14 +30,24 @@ class Services {
   void showTutorial(int) {}
   bool helpButtonTouched(const engine::TouchEvent& event);
   // `createLicenseGroup` (once) and `showLicenseGroup`: "hidden", "show" or "showfull".
-  void createLicenseGroup() { coinCard_.create(); }
+  void createLicenseGroup() {
+    coinCard_.create();
+    gameNetwork_.attachTrophyButton();
+  }
   void showLicenseGroup(std::string_view mode);
   CoinCard& coinCard() { return coinCard_; }
   bool hintDialogOpen() const { return false; }
+  // The online services. The core calls gameNetwork().signIn() at the application start and
+  // rewardedVideo().start() once the game screen is built; the level's teardown calls
+  // rewardedVideo().removeBlackFader().
+  GameNetwork& gameNetwork() { return gameNetwork_; }
+  RewardedVideo& rewardedVideo() { return rewardedVideo_; }
 
  private:
   core::GameContext& ctx_;
   CoinCard coinCard_;
+  GameNetwork gameNetwork_;
+  RewardedVideo rewardedVideo_;
 };
 
 }  // namespace zembrio::services
