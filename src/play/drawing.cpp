@@ -120,6 +120,7 @@ void Play::drawBegan(int cell) {
     circle->alpha = 0.12f;
     circle->toFront();
   }
+  tutorialPointsAtPlay(800);
   tapStartId_ = cell;
   selectorHasMoved_ = false;
   // A second touch on the selected vehicle erases its route and deselects it.
@@ -186,6 +187,7 @@ void Play::drawEnded(int cell) {
   const rules::Cell c = static_cast<rules::Cell>(cell);
   if (ctx_.screen->tileSelector && ctx_.screen->tileSelector->isVisible) pulseTileSelector(false);
   if (auto& circle = ctx_.screen->selectionCircle; circle) circle->alpha = 0;
+  tutorialPointsAtPlay(100);
   const bool vehicleHere = vehicleOn(b, cell) >= 0;
   // A tap on an empty cell leaves edit mode; the vehicle stays the one a drag extends.
   if (b.tile(c).line == 0 && cell == tapStartId_ && !vehicleHere) {
@@ -237,6 +239,16 @@ void Play::drawEnded(int cell) {
   if (lineEditMode_) return;
   resetGhostCars();
   exitDrawingMode();
+}
+
+// On the first level, once the first truck's route is long enough, the hand shows the play
+// button a moment after a touch.
+void Play::tutorialPointsAtPlay(engine::Millis delay) {
+  if (ctx_.data.current.level != 1 || board().vehicleCount() == 0 || board().routes[0].size() <= 9) return;
+  ctx_.timers.cancel("tutorialStart");
+  ctx_.timers.store("tutorial2Delayer",
+                    ctx_.scheduler().performWithDelay(
+                        delay, [this](const engine::TimerEvent&) { ctx_.services->showTutorial(2); }));
 }
 
 void Play::selectVehicle(int vehicle) {

@@ -124,6 +124,13 @@ void Play::showSuccess() {
     if (s.tileSelector) s.tileSelector->isVisible = false;
     if (s.selectionCircle) s.selectionCircle->isVisible = false;
     ctx_.services->playSound("successsound");
+    whiteRect_->removeSelf();
+    whiteRect_ = ctx_.stage().rootGroup().newRect(ctx_.W() / 2, ctx_.H() / 2, ctx_.W(), ctx_.H());
+    whiteRect_->name = "whiteRect";
+    whiteRect_->setFillColor(0, 0, 0);
+    whiteRect_->alpha = 0;
+    ctx_.transitions.store("whiteRectFader", engine::to(ctx_.scheduler(), whiteRect_, {.alpha = 0.5f}, 1400));
+    if (s.cogButton) s.cogButton->toFront();
     ctx_.level->showLevelTitle("center");
     s.levelStartTitle.check->isVisible = false;
     ctx_.timers.store("checkMarkEntryTimer",

@@ -15,6 +15,8 @@ Play::~Play() = default;
 services::ResultBox& Play::resultBox() {
   if (!resultBox_) resultBox_ = std::make_unique<services::ResultBox>(ctx_);
   if (!resultBox_->created() && ctx_.screen != nullptr && ctx_.screen->backgroundGroup) {
+    // Built with the coin card that sits on it (the first main menu builds both otherwise).
+    ctx_.services->createLicenseGroup();
     resultBox_->create([this](const engine::TouchEvent& e) { return nextLevelButtonTouched(e); },
                        [this](const engine::TouchEvent& e) { return retryLevelButtonTouched(e); });
   }
@@ -75,6 +77,7 @@ void Play::resetDrawingState() {
   lastFailVehicle_ = -1;
   hasFailed_ = false;
   if (resultBox_) resultBox_->hide();
+  whiteRect_->removeSelf();
 }
 
 }  // namespace zembrio::play

@@ -104,6 +104,7 @@ class Play {
   void armRouteTap(int cell, int vehicle);
   void clearDoubleClick();
   void afterRouteChange(int vehicle);
+  void tutorialPointsAtPlay(engine::Millis delay);
 
   // route_view.cpp
   void syncArrows(int vehicle);
@@ -156,6 +157,7 @@ class Play {
   int earnedCoins_ = 0;
   int oldMoney_ = 0;
   std::unique_ptr<services::ResultBox> resultBox_;
+  engine::Handle<engine::Rect> whiteRect_;  // the dark cover of a won level's result
 };
 
 }  // namespace zembrio::play

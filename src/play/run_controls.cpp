@@ -197,6 +197,7 @@ bool Play::retryButtonTouched(const engine::TouchEvent& event) {
   ctx_.services->updateHelpButtonState();
   ctx_.level->showLevelTitle("hidden");
   ctx_.services->showLicenseGroup("hidden");
+  ctx_.services->coinCard().refreshNumbers();
   auto slide = [&](core::Control& c, const char* name, engine::Millis time, engine::Easing easing) {
     ctx_.transitions.store(name, engine::to(ctx_.scheduler(), c.sprite, {.y = c.originalY}, time, 0, easing));
   };

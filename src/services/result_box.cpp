@@ -29,6 +29,7 @@ void ResultBox::create(std::function<bool(const engine::TouchEvent&)> onNext,
   panel_->name = "resultbox";
   panel_->x = cx;
   panel_->y = cy;
+  ctx.services->coinCard().setResultPanelPosition(cx, cy);
   bank_ = group_->newImageRect(ctx.sheets->imageFile("bankicon"), ctx.S(68), ctx.S(102));
   bank_->name = "bank";
   bank_->x = cx;
@@ -114,6 +115,8 @@ void ResultBox::play(int coins, bool firstCompletion, int oldMoney, const std::s
   buttonGroup_->y = H;
   coinTransportGroup_->y = -H;
   const int shown = coins < kCoins ? coins : kCoins;
+  // The card counts the coins up as they land, to the balance the win has booked.
+  if (firstCompletion) ctx.services->coinCard().setMoney(oldMoney + coins - shown);
   for (int i = 0; i < kCoins; ++i) coins_[i]->isVisible = i < shown;
   ctx.transitions.store("resultBoxScroller",
                         engine::to(sched, group_, {.y = 0}, 400, 0, engine::easing::outQuad));
@@ -124,72 +127,82 @@ void ResultBox::play(int coins, bool firstCompletion, int oldMoney, const std::s
         "coinDropper", engine::to(sched, coinTransportGroup_, {.y = 0}, 1000, 400, engine::easing::inQuad));
   }
   // The truck sets off once the panel stands.
-  const float bankX = bank_->x;
-  ctx.timers.store("cashCarMoverStarter", sched.performWithDelay(1600, [this, firstCompletion, bankX, shown,
-                                                                        coins,
+  ctx.timers.store("cashCarMoverStarter", sched.performWithDelay(1600, [this, firstCompletion, shown, coins,
                                                                         oldMoney](const engine::TimerEvent&) {
-    core::GameContext& c = ctx_;
-    engine::Scheduler& s = c.scheduler();
-    if (!firstCompletion) {
-      c.timers.store("resultCarSoundDelayer", s.performWithDelay(700, [this](const engine::TimerEvent&) {
-        ctx_.services->playSound("closeshavesound");
-      }));
-      c.transitions.store("cashCarMover",
-                          engine::to(s, car_, {.x = bankX + c.S(130)}, 1400, 200, engine::easing::inOutQuad));
-      return;
-    }
-    const float delta = bankX + c.S(64) - car_->x;
-    c.transitions.store("cashCarMover",
-                        engine::to(s, car_, {.x = bankX + c.S(64)}, 800, 200, engine::easing::inOutQuad));
-    c.transitions.store(
-        "cashMover",
-        engine::to(
-            s, coinTransportGroup_, {.x = delta}, 800, 200, engine::easing::inOutQuad,
-            [this, shown, coins, oldMoney] {
-              core::GameContext& cc = ctx_;
-              cc.services->playSound("viuhsound");
-              const float bx = bank_->x, by = bank_->y;
-              for (int n = shown; n >= 1; --n) {
-                auto coin = coins_[n - 1];
-                const engine::Millis delay = (shown - n + 1) * 100;
-                coinDropGroup_->insert(coin);
-                coin->x += coinTransportGroup_->x;
-                cc.transitions.append(engine::to(
-                    cc.scheduler(), coin, {.x = bx + cc.S(16), .y = by - cc.S(90)}, 300, delay,
-                    engine::easing::outQuad, [this, coin, n, coins, oldMoney] {
-                      core::GameContext& k = ctx_;
-                      coin->setSequence("coindown");
-                      k.transitions.append(engine::to(
-                          k.scheduler(), coin, {.x = bank_->x + k.S(1), .y = bank_->y + k.S(10), .alpha = 0},
-                          400, 0, engine::easing::outQuad, [this, coin, n, coins, oldMoney] {
-                            coin->isVisible = false;
-                            coin->alpha = 1;
-                            if (n % 3 == 0 || n == 1) {
-                              ctx_.services->playSound("smallsuccesssound");
-                            }
-                            (void)oldMoney;
-                            if (n != 1) return;
-                            const std::string text = " +$" + std::to_string(coins);
-                            moneyText_->setText(text);
-                            moneyTextShadow_->setText(text);
-                            moneyText_->isVisible = moneyTextShadow_->isVisible = true;
-                            moneyText_->alpha = 1;
-                            moneyTextShadow_->alpha = 0.8f;
-                            moneyText_->y = moneyY_;
-                            moneyTextShadow_->y = moneyY_ + ctx_.S(4);
-                            engine::Scheduler& sc = ctx_.scheduler();
-                            ctx_.transitions.append(engine::to(sc, moneyText_, {.y = moneyY_ - ctx_.S(30)},
-                                                               500, 0, engine::easing::outQuad));
-                            ctx_.transitions.append(engine::to(sc, moneyTextShadow_,
-                                                               {.y = moneyY_ - ctx_.S(26)}, 500, 0,
-                                                               engine::easing::outQuad));
-                            ctx_.transitions.append(engine::to(sc, moneyText_, {.alpha = 0}, 100, 400));
-                            ctx_.transitions.append(engine::to(sc, moneyTextShadow_, {.alpha = 0}, 100, 350));
-                          }));
-                    }));
-              }
-            }));
+    driveTruck(firstCompletion, shown, coins, oldMoney);
   }));
+}
+
+void ResultBox::driveTruck(bool firstCompletion, int shown, int coins, int oldMoney) {
+  core::GameContext& c = ctx_;
+  engine::Scheduler& s = c.scheduler();
+  const float bankX = bank_->x;
+  if (!firstCompletion) {
+    // A replay pays nothing: the truck drives on past the bank.
+    c.timers.store("resultCarSoundDelayer", s.performWithDelay(700, [this](const engine::TimerEvent&) {
+      ctx_.services->playSound("closeshavesound");
+    }));
+    c.transitions.store("cashCarMover",
+                        engine::to(s, car_, {.x = bankX + c.S(130)}, 1400, 200, engine::easing::inOutQuad));
+    return;
+  }
+  const float delta = bankX + c.S(64) - car_->x;
+  c.transitions.store("cashCarMover",
+                      engine::to(s, car_, {.x = bankX + c.S(64)}, 800, 200, engine::easing::inOutQuad));
+  c.transitions.store("cashMover",
+                      engine::to(s, coinTransportGroup_, {.x = delta}, 800, 200, engine::easing::inOutQuad,
+                                 [this, shown, coins, oldMoney] { dropCoins(shown, coins, oldMoney); }));
+}
+
+// The coins leave the stack from the top, fly over the bank and drop into it.
+void ResultBox::dropCoins(int shown, int coins, int oldMoney) {
+  core::GameContext& c = ctx_;
+  c.services->playSound("viuhsound");
+  const float bx = bank_->x, by = bank_->y;
+  for (int n = shown; n >= 1; --n) {
+    auto coin = coins_[n - 1];
+    coinDropGroup_->insert(coin);
+    coin->x += coinTransportGroup_->x;
+    auto fall = [this, coin, n, coins, oldMoney] {
+      coin->setSequence("coindown");
+      ctx_.transitions.append(engine::to(
+          ctx_.scheduler(), coin, {.x = bank_->x + ctx_.S(1), .y = bank_->y + ctx_.S(10), .alpha = 0}, 400, 0,
+          engine::easing::outQuad,
+          [this, coin, n, coins, oldMoney] { coinLanded(coin, n, coins, oldMoney); }));
+    };
+    c.transitions.append(engine::to(c.scheduler(), coin, {.x = bx + c.S(16), .y = by - c.S(90)}, 300,
+                                    (shown - n + 1) * 100, engine::easing::outQuad, fall));
+  }
+}
+
+void ResultBox::coinLanded(const engine::Handle<engine::Sprite>& coin, int n, int coins, int oldMoney) {
+  core::GameContext& c = ctx_;
+  coin->isVisible = false;
+  coin->alpha = 1;
+  if (n % 3 == 0 || n == 1) c.services->playSound("smallsuccesssound");
+  CoinCard& card = c.services->coinCard();
+  card.setMoney(oldMoney + (coins - n + 1));
+  for (auto* t : {&card.moneyCount, &card.moneyCountShadow}) {
+    (*t)->xScale = (*t)->yScale = 1.2f;
+    c.transitions.append(
+        engine::to(c.scheduler(), *t, {.xScale = 1, .yScale = 1}, 90, 0, engine::easing::inOutQuad));
+  }
+  if (n != 1) return;
+  card.setLevelsCompleted(c.data.progress.numberOfLevelsCompleted);
+  const std::string text = " +$" + std::to_string(coins);
+  moneyText_->setText(text);
+  moneyTextShadow_->setText(text);
+  moneyText_->isVisible = moneyTextShadow_->isVisible = true;
+  moneyText_->alpha = 1;
+  moneyTextShadow_->alpha = 0.8f;
+  moneyText_->y = moneyY_;
+  moneyTextShadow_->y = moneyY_ + c.S(4);
+  engine::Scheduler& sc = c.scheduler();
+  c.transitions.append(engine::to(sc, moneyText_, {.y = moneyY_ - c.S(30)}, 500, 0, engine::easing::outQuad));
+  c.transitions.append(
+      engine::to(sc, moneyTextShadow_, {.y = moneyY_ - c.S(26)}, 500, 0, engine::easing::outQuad));
+  c.transitions.append(engine::to(sc, moneyText_, {.alpha = 0}, 100, 400));
+  c.transitions.append(engine::to(sc, moneyTextShadow_, {.alpha = 0}, 100, 350));
 }
 
 }  // namespace zembrio::services

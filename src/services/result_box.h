@@ -39,6 +39,10 @@ class ResultBox {
   engine::Handle<engine::Group> group() const { return group_; }
 
  private:
+  void driveTruck(bool firstCompletion, int shown, int coins, int oldMoney);
+  void dropCoins(int shown, int coins, int oldMoney);
+  void coinLanded(const engine::Handle<engine::Sprite>& coin, int n, int coins, int oldMoney);
+
   core::GameContext& ctx_;
   engine::Handle<engine::Group> group_, buttonGroup_, coinTransportGroup_, coinDropGroup_;
   engine::Handle<engine::Image> panel_, bank_;

@@ -18,29 +18,6 @@
 namespace zembrio::testing {
 namespace {
 
-// A road path from one cell to another that a vehicle may drive, by the rules' own step test.
-std::vector<int> roadPath(const rules::Board& b, int vehicle, int from, int to) {
-  std::map<int, int> came{{from, 0}};
-  std::deque<int> open{from};
-  while (!open.empty()) {
-    const int c = open.front();
-    open.pop_front();
-    if (c == to) break;
-    for (rules::Direction d : rules::kDirections) {
-      const int n = rules::neighbour(static_cast<rules::Cell>(c), d);
-      if (n == 0 || came.count(n) ||
-          !rules::canStep(b, vehicle, static_cast<rules::Cell>(c), static_cast<rules::Cell>(n)))
-        continue;
-      came[n] = c;
-      open.push_back(n);
-    }
-  }
-  if (!came.count(to)) return {};
-  std::vector<int> path;
-  for (int c = to; c != 0; c = came[c]) path.insert(path.begin(), c);
-  return path;
-}
-
 // The first level with two trucks where one can drive into the other's start cell.
 struct CrashSetup {
   int level = 0;

@@ -7,6 +7,7 @@
 #include "board/level.h"
 #include "core/level_data.h"
 #include "player.h"
+#include "services/services.h"
 
 namespace zembrio::testing {
 namespace {
@@ -39,8 +40,12 @@ TEST(PlayLook, Pictures) {
   p.wait(900);
   EXPECT_TRUE(p.driver().shot(out + "/2-run.png", error)) << error;
   ASSERT_TRUE(p.waitForResult());
-  p.wait(4200);
-  EXPECT_TRUE(p.driver().shot(out + "/5-result.png", error)) << error;
+  p.wait(2700);
+  EXPECT_TRUE(p.driver().shot(out + "/5-result-coins.png", error)) << error;
+  p.wait(2500);
+  EXPECT_TRUE(p.driver().shot(out + "/6-result.png", error)) << error;
+  EXPECT_EQ(p.ctx().services->coinCard().moneyCount->text(),
+            " " + std::to_string(p.ctx().data.progress.money));
   // Half of a route: the run fails with crates left, and the board greys but for them.
   ASSERT_TRUE(p.startLevel(13));
   const rules::HintRecord* h13 = p.ctx().levelData->hint(13);
@@ -51,6 +56,16 @@ TEST(PlayLook, Pictures) {
   ASSERT_TRUE(p.waitForResult());
   p.wait(1000);
   EXPECT_TRUE(p.driver().shot(out + "/4-failure.png", error)) << error;
+  // The first truck of level 12 sent into the second, which stands still: the crash.
+  ASSERT_TRUE(p.startLevel(level));
+  const rules::Board& b = p.state().board;
+  const std::vector<int> into = roadPath(b, 0, b.vehicles[0].start, b.vehicles[1].start);
+  ASSERT_GE(into.size(), 3u);
+  p.drag(into);
+  p.press("playButton");
+  for (int i = 0; i < 200 && p.state().run.failReason == rules::FailReason::None; ++i) p.wait(20);
+  p.wait(150);
+  EXPECT_TRUE(p.driver().shot(out + "/3-crash.png", error)) << error;
 }
 
 }  // namespace

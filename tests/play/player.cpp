@@ -2,11 +2,14 @@
 
 #include <atomic>
 #include <cmath>
+#include <deque>
+#include <map>
 
 #include "board/level.h"
 #include "core/level_data.h"
 #include "play/play.h"
 #include "rules/board.h"
+#include "rules/drawing.h"
 
 namespace zembrio::testing {
 
@@ -20,6 +23,29 @@ std::filesystem::path freshDataDir() {
   return dir;
 }
 }  // namespace
+
+std::vector<int> roadPath(const rules::Board& b, int vehicle, int from, int to) {
+  std::map<int, int> came{{from, 0}};
+  std::deque<int> open{from};
+  while (!open.empty()) {
+    const int c = open.front();
+    open.pop_front();
+    if (c == to) break;
+    for (rules::Direction d : rules::kDirections) {
+      const int n = rules::neighbour(static_cast<rules::Cell>(c), d);
+      if (n == 0 || came.count(n) ||
+          !rules::canStep(b, vehicle, static_cast<rules::Cell>(c), static_cast<rules::Cell>(n))) {
+        continue;
+      }
+      came[n] = c;
+      open.push_back(n);
+    }
+  }
+  if (!came.count(to)) return {};
+  std::vector<int> path;
+  for (int c = to; c != 0; c = came[c]) path.insert(path.begin(), c);
+  return path;
+}
 
 Player::Player(const std::string& device) : dataDir_(freshDataDir()) {
   engine::headless::DriverOptions o;

@@ -15,6 +15,10 @@
 
 namespace zembrio::testing {
 
+// A road path from one cell to another that a vehicle may drive, by the rules' own step
+// test; empty when there is none.
+std::vector<int> roadPath(const rules::Board& board, int vehicle, int from, int to);
+
 class Player {
  public:
   explicit Player(const std::string& device = "ipad");
