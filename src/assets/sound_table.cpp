@@ -26,9 +26,14 @@ std::optional<SoundEntry::Load> loadTime(const nlohmann::json& value) {
 
 std::optional<std::vector<SoundEntry>> readSoundTable(const std::filesystem::path& path, std::string& error) {
   std::ifstream in(path);
+  if (!in) {
+    std::error_code ec;
+    error = path.string() + (std::filesystem::exists(path, ec) ? ": cannot be read" : ": no such file");
+    return std::nullopt;
+  }
   const auto doc = nlohmann::json::parse(in, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
-    error = path.string() + ": not a JSON object";
+    error = path.string() + (doc.is_discarded() ? ": not valid JSON" : ": not a JSON object");
     return std::nullopt;
   }
   std::vector<SoundEntry> entries;

@@ -63,7 +63,11 @@ Texts::Loaded Texts::load(const std::filesystem::path& dir) {
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
     const auto path = dir / (name + ".json");
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, path.string() + ": cannot be read"};
+    if (!in) {
+      std::error_code ec;
+      return {std::nullopt,
+              path.string() + (std::filesystem::exists(path, ec) ? ": cannot be read" : ": no such file")};
+    }
     std::ostringstream body;
     body << in.rdbuf();
     std::string error;

@@ -28,7 +28,8 @@ std::shared_ptr<engine::ImageSheet> SpriteSheets::sheet(const std::string& id) {
 std::string SpriteSheets::loadAll() {
   for (const assets::Entry& entry : manifest_.entries()) {
     if (entry.frames.empty()) continue;  // single images load where they are shown
-    if (!sheet(entry.id))
+    // An unreadable image still makes a sheet, one without a texture: that is a fault too.
+    if (auto loaded = sheet(entry.id); !loaded || !loaded->texture())
       return "cannot read the image " + entry.variant(class_).file + " (sheet " + entry.id + ")";
   }
   return {};

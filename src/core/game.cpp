@@ -73,6 +73,13 @@ bool Game::start() {
   auto texts = assets::Texts::load(app.files().resourceDir() / "texts");
   if (!texts.texts) return fail(texts.error);
   ctx.texts = std::move(*texts.texts);
+  // The art is listed in four parts; the folder reader takes whatever is there, so a lost part
+  // would leave its screens without images instead of stopping here.
+  for (const char* part :
+       {"manifest/board.json", "manifest/hq.json", "manifest/menu.json", "manifest/ui.json"}) {
+    if (!app.files().exists(engine::FileRoot::Resource, part))
+      return fail(std::string(part) + ": no such file");
+  }
   auto manifest = assets::loadManifest(resourcePath(app, "manifest"));
   if (!manifest.manifest) return fail(manifest.error);
   ctx.manifest = std::move(*manifest.manifest);
@@ -119,7 +126,8 @@ bool Game::start() {
   if (std::string error = levelData_->loadHintData(); !error.empty()) return fail(error);
   // The packed boards are checked now, so a broken file stops the game before any screen.
   if (std::string error = levelData_->loadLevelData(); !error.empty()) return fail(error);
-  for (const std::string& problem : levelData_->problems()) std::fprintf(stderr, "zembrio: %s\n", problem.c_str());
+  for (const std::string& problem : levelData_->problems())
+    std::fprintf(stderr, "zembrio: %s\n", problem.c_str());
 
   const bool altCut = !flags.isApple && app.settings().devicePreset().pixelWidth == 1600 &&
                       ctx.gui.assetClass == assets::AssetClass::Regular;

@@ -11,6 +11,14 @@ namespace {
 
 std::string fileName(const std::filesystem::path& p) { return p.generic_string(); }
 
+// The JSON library's message names the line, column and what it expected; its own tag says nothing.
+std::string withoutLibraryTag(std::string message) {
+  if (const auto tagEnd = message.find("] "); message.starts_with("[json") && tagEnd != std::string::npos) {
+    message.erase(0, tagEnd + 2);
+  }
+  return message;
+}
+
 }  // namespace
 
 std::string LevelData::loadHintData() {
@@ -19,8 +27,8 @@ std::string LevelData::loadHintData() {
   const std::string packedName = "vihjedata3.dat";
   engine::FileResult packedText = files_.read(engine::FileRoot::Resource, packedName);
   if (!packedText.ok()) return packedText.error;
-  engine::JsonResult packed = engine::parseJson(packedText.text, packedName);
-  if (!packed.ok()) return packed.error;
+  engine::JsonResult packed = engine::parseJson(packedText.text);
+  if (!packed.ok()) return packedName + ": not valid JSON: " + withoutLibraryTag(packed.error);
   const engine::Json& entries = packed.value;
   if (!entries.is_array() || entries.size() != static_cast<size_t>(rules::kLastPackedLevel)) {
     return packedName + ": expected an array of " + std::to_string(rules::kLastPackedLevel) +
