@@ -183,6 +183,32 @@ TEST(MenuPaging, TheHoverWorldHasItsVehicleAndItsOwnPlace) {
   EXPECT_FLOAT_EQ(g.find("menuCities")->x, -W);
 }
 
+TEST(MenuPaging, TheHomeIconOnAHoverPageLeavesAsTheRedTruckAndComesBackHovering) {
+  MenuGame g;
+  g.data().menu.menuPage = 9;
+  MainMenu& menu = g.open();
+  ASSERT_EQ(menu.mainMenuCar()->sequence(), "pinkright");
+  ASSERT_TRUE(g.d().tap("homeStar"));
+  EXPECT_EQ(menu.mainMenuCar()->sequence(), "redleft");
+  EXPECT_EQ(g.data().progress.latestPage, 9);
+  EXPECT_EQ(g.hqVisits, 1);
+  g.d().tap("homeStar");  // a second tap on the way is ignored
+  g.d().wait(1000);
+  EXPECT_EQ(g.hqVisits, 1);
+  EXPECT_EQ(g.find<engine::Sprite>("menuPageNavigator")->sequence(), "islandSelectorHome");
+  // Back to the page it left: the hoverboard drives in from one screen to the left and hovers.
+  ASSERT_TRUE(g.d().tap("islandIcon9"));
+  EXPECT_EQ(menu.mainMenuCar()->sequence(), "pinkright");
+  g.d().wait(400);
+  EXPECT_FALSE(g.data().menu.exitingHq);
+  EXPECT_NEAR(menu.mainMenuCar()->x,
+              -g.find("menuCities")->x + 0.3f * menu.mainMenuCar()->width * g.ctx().gui.carScale, 0.5f);
+  EXPECT_EQ(g.find<engine::Sprite>("menuPageNavigator")->sequence(), "islandSelector");
+  const float y0 = menu.mainMenuCar()->y;
+  g.d().wait(2400);
+  EXPECT_NE(menu.mainMenuCar()->y, y0) << "hovering";
+}
+
 TEST(MenuIslandIcons, TheLookFollowsTheIslandsLevels) {
   MenuGame g;
   core::Progress& p = g.data().progress;
