@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "board/editor.h"
 #include "board/sprite_sheets.h"
 #include "core/game.h"
 #include "core/game_screen.h"
@@ -169,6 +170,7 @@ bool Level::startLevel(bool keepMusic) {
   if (screen.hud.stepCounterGroup)
     screen.hud.stepCounterGroup->isVisible = level <= 400 && progress.parMode();
   if (!ctx.flags.isApple) ctx.game->platformCall("setSystemBarMode lowProfile");
+  if (editor_) editor_->levelStarted(level);
   return true;
 }
 
@@ -179,6 +181,7 @@ void Level::showBoard(const rules::Board& board) {
                                                                  : "tileSequenceDataRegular";
   buildBoard();
   loaded_ = true;
+  if (editor_) editor_->boardLoaded(state_.board);
 }
 
 void Level::playLevelMusic(bool keepMusic) {

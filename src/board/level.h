@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "rules/actions.h"
 
 namespace zembrio::board {
+
+class LevelEditor;
 
 // The board's left edge, centred on the screen (`gridLeftMargin`).
 float gridLeftMarginFor(const core::Metrics& metrics);
@@ -41,6 +44,9 @@ class Level {
   // The board's display for `board`, standing one screen height above its place, as a level
   // start builds it for `gameData.level` (whose range picks the tile look and the trees).
   void showBoard(const rules::Board& board);
+  // The editor's painting: the display of a changed board, built at once where it rests, with
+  // the routes it holds; the trees stay where they stood, but for `clearedTreeCell`'s.
+  void showPaintedBoard(const rules::Board& board, int clearedTreeCell);
   // `clearLevel`: idempotent; leaves no display object, timer, tween or listener behind.
   void clearLevel();
   // "top", "center", "centerrotated" or "hidden".
@@ -100,9 +106,18 @@ class Level {
   // The tile sequence table of the level's range.
   const std::string& tileTable() const { return tileTable_; }
 
+  // The level editor (editor builds only; null otherwise), made with its toolbar.
+  LevelEditor& createEditor();
+  LevelEditor* editor() const { return editor_.get(); }
+
  private:
   // Loader: the display of the rules' board (tiles.cpp, vehicles.cpp, marks.cpp, loader.cpp).
-  void buildBoard();
+  // `keptTrees`: the trees to show instead of fresh random ones.
+  void buildBoard(const std::array<std::string, 122>* keptTrees = nullptr);
+  // Removes every board object (tiles, houses, trees, crates, drop points, vehicles, shadows).
+  void removeBoardObjects();
+  // Puts every board object where the drop-in would bring it, at once.
+  void settleBoard();
   void computeTileLocations();
   TileView& createTile(int cell, float originalX, float originalY, float x, float y,
                        const std::string& material, const std::string& direction, const std::string& mode,
@@ -137,6 +152,7 @@ class Level {
   // The drop-in's moves: they run to their end whatever the cancel-all helpers do, and only
   // the teardown stops them.
   engine::HandleRegistry dropIn_;
+  std::unique_ptr<LevelEditor> editor_;
 };
 
 }  // namespace zembrio::board

@@ -65,7 +65,7 @@ void Level::computeTileLocations() {
   for (int cell = 1; cell <= 121; ++cell) tileLocations_[cell] = tileLocation(ctx_.gui, cell);
 }
 
-void Level::buildBoard() {
+void Level::buildBoard(const std::array<std::string, 122>* keptTrees) {
   const rules::Board& board = state_.board;
   const int level = ctx_.data.current.level;
   const bool hover = level > rules::kLastPackedLevel;
@@ -82,7 +82,11 @@ void Level::buildBoard() {
 
   // Trees: decoration only, drawn afresh on every start; never in row 1, never on the cell
   // below a vehicle's start.
-  if (ctx_.flags.releaseMode) {
+  if (keptTrees) {
+    for (int cell = 1; cell <= 121; ++cell) {
+      if (e[cell].material == "grass") e[cell].tree = (*keptTrees)[cell];
+    }
+  } else if (ctx_.flags.releaseMode) {
     auto treeAllowed = [&](int cell) {
       return e[cell].material == "grass" && rowOf(cell) != 1 && rules::vehicleAt(board, cell - 11) < 0;
     };

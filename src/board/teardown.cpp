@@ -1,6 +1,7 @@
 // The level teardown: everything that still runs stops, every board object goes, and the
 // game screen's controls and overlays return to their state between levels. It may run more
 // than once in a row (after a set's last level it does), so every step is safe to repeat.
+#include "board/editor.h"
 #include "board/level.h"
 #include "core/game.h"
 #include "core/game_screen.h"
@@ -31,33 +32,7 @@ void Level::clearLevel() {
   ctx.play->resetDrawingState();
   removeAnimCargos();
 
-  for (int cell = 121; cell >= 1; --cell) {
-    TileView& tile = tiles_[cell];
-    if (tile.dropPointHelp) tile.dropPointHelp.sprite->removeSelf();
-    for (Placed* p :
-         {&tile.groundCargoTexture, &tile.treeSprite, &tile.buttonBaseTexture, &tile.buttonTexture}) {
-      if (*p) p->sprite->removeSelf();
-    }
-    if (tile.house) tile.house->sprite.sprite->removeSelf();
-    removeDropPoint(tile);
-    if (tile.sprite) tile.sprite->removeSelf();
-    tile = TileView{};
-  }
-  for (auto it = cars_.rbegin(); it != cars_.rend(); ++it) {
-    VehicleView& v = *it;
-    for (engine::TaskHandle* h : {&v.movement, &v.Pickmovement, &v.cargoPicker, &v.carShrinker,
-                                  &v.textureShrinker, &v.selectionGrower, &v.carShrinker2, &v.carshrinker3}) {
-      h->cancel();
-    }
-    for (engine::TaskHandle& t : v.timers) t.cancel();
-    v.ghostCar->removeSelf();
-    v.startArrow->removeSelf();
-    v.group->removeSelf();
-  }
-  cars_.clear();
-  copter_ = false;
-  for (Placed& piece : shadowTiles_) piece.sprite->removeSelf();
-  shadowTiles_.clear();
+  removeBoardObjects();
 
   for (core::Control* b :
        {&screen.playButton, &screen.stopButton, &screen.ffButton, &screen.retryButton, &screen.helpButton}) {
@@ -94,7 +69,38 @@ void Level::clearLevel() {
   screen.hud.flagPole->isVisible = false;
   if (!ctx.flags.isApple) ctx.game->platformCall("setSystemBarMode lowProfile");
 
+  if (editor_) editor_->levelCleared();
   loaded_ = false;
+}
+
+void Level::removeBoardObjects() {
+  for (int cell = 121; cell >= 1; --cell) {
+    TileView& tile = tiles_[cell];
+    if (tile.dropPointHelp) tile.dropPointHelp.sprite->removeSelf();
+    for (Placed* p :
+         {&tile.groundCargoTexture, &tile.treeSprite, &tile.buttonBaseTexture, &tile.buttonTexture}) {
+      if (*p) p->sprite->removeSelf();
+    }
+    if (tile.house) tile.house->sprite.sprite->removeSelf();
+    removeDropPoint(tile);
+    if (tile.sprite) tile.sprite->removeSelf();
+    tile = TileView{};
+  }
+  for (auto it = cars_.rbegin(); it != cars_.rend(); ++it) {
+    VehicleView& v = *it;
+    for (engine::TaskHandle* h : {&v.movement, &v.Pickmovement, &v.cargoPicker, &v.carShrinker,
+                                  &v.textureShrinker, &v.selectionGrower, &v.carShrinker2, &v.carshrinker3}) {
+      h->cancel();
+    }
+    for (engine::TaskHandle& t : v.timers) t.cancel();
+    v.ghostCar->removeSelf();
+    v.startArrow->removeSelf();
+    v.group->removeSelf();
+  }
+  cars_.clear();
+  copter_ = false;
+  for (Placed& piece : shadowTiles_) piece.sprite->removeSelf();
+  shadowTiles_.clear();
 }
 
 }  // namespace zembrio::board

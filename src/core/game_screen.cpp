@@ -1,5 +1,7 @@
 #include "core/game_screen.h"
 
+#include "board/editor.h"
+
 namespace zembrio::core {
 
 void GameScreen::create() {
@@ -22,6 +24,7 @@ void GameScreen::create() {
   buttonTextureGroup = layer("buttonTextureGroup");
   for (int row = 1; row <= 11; ++row) rowGroups[row] = layer(("rowGroup" + std::to_string(row)).c_str());
   topFaderGroup = layer("topFaderGroup");
+  if (ctx_.flags.editorMode) board::createLevelEditorToolbar(ctx_);
 }
 
 void GameScreen::createStepCounter() {}

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "board/editor.h"
 #include "board/level.h"
 #include "core/game_screen.h"
 #include "engine/transition.h"
@@ -48,12 +49,16 @@ bool Play::tileTouched(const engine::TouchEvent& event) {
     }
     return true;
   }
+  if (board::LevelEditor* editor = ctx_.level->editor(); editor && editor->toolPicked()) {
+    return editor->paint(event, cell);
+  }
   return drawRoute(event, cell);
 }
 
 bool Play::backgroundTouched(const engine::TouchEvent& event) {
   if (event.phase != engine::TouchPhase::ended || !ctx_.data.current.uiactive) return true;
   if (ctx_.screen->stopButton.active || failMarkShowing() || resultBoxShowing()) return true;
+  if (board::LevelEditor* editor = ctx_.level->editor()) editor->unselectTool();
   if (ctx_.screen->selectionCircle) ctx_.screen->selectionCircle->isVisible = false;
   if (loaded() && board().vehicleCount() > 0) {
     exitLineEditMode();

@@ -1,6 +1,7 @@
 // The run controls: play starts a run (or returns a fast run to normal speed), fast-forward
 // speeds it up, stop ends it and puts the board back, retry leaves a result for a new run.
 // A run keeps the routes; only vehicles, crates, drop points, bridges and buttons go back.
+#include "board/editor.h"
 #include "board/level.h"
 #include "core/game.h"
 #include "core/game_screen.h"
@@ -79,6 +80,7 @@ void Play::startRun() {
   core::LevelFlags& current = ctx_.data.current;
   if (rules::applyAction(state(), {rules::ActionKind::Play}) != rules::ActionFault::None) return;
   if (s.selectionCircle) s.selectionCircle->isVisible = false;
+  if (board::LevelEditor* editor = ctx_.level->editor()) editor->unselectTool();
   exitLineEditMode();
   selected_ = -1;
   exitDrawingMode();
