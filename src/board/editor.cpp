@@ -352,7 +352,26 @@ bool LevelEditor::saveHint() {
 
 bool LevelEditor::shareLevelButtonTouched(const TouchEvent& e) {
   if (e.phase != TouchPhase::ended || !buttonsAllowed()) return true;
-  showAlert("Sharing failed", "Please check your email settings!");
+  shareLevel();
+  return true;
+}
+
+bool LevelEditor::shareLevel() {
+  const std::string level = levelFileName(), hint = hintFileName();
+  const engine::Files& files = ctx_.files();
+  if (!files.exists(engine::FileRoot::Documents, level) || !files.exists(engine::FileRoot::Documents, hint)) {
+    showAlert("Nothing to share", "Save the level and its hint first.");
+    return false;
+  }
+  engine::MailMessage mail{.to = {ZEMBRIO_DESIGN_MAIL},
+                           .subject = "This is my design.",
+                           .htmlBody = "Kentän vaikeusaste on mielestäni (1-5 tähteä): ",
+                           .attachments = {{level, "application/octet-stream", level},
+                                           {hint, "application/octet-stream", hint}}};
+  if (!ctx_.app.mailComposer().compose(std::move(mail), [](engine::MailResult) {})) {
+    showAlert("Sharing failed", "Please check your email settings!");
+    return false;
+  }
   return true;
 }
 

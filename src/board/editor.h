@@ -49,6 +49,8 @@ class LevelEditor {
   // The saves themselves: true when the file was written.
   bool saveLevel();
   bool saveHint();
+  // Opens the mail composer with both files; false (and an alert) when it cannot.
+  bool shareLevel();
 
   // The files of the current level in the documents folder.
   std::string levelFileName() const;

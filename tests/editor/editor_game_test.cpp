@@ -210,6 +210,20 @@ TEST(EditorGame, APaintedLevelAndItsHintAreSavedReadBackAndWon) {
   EXPECT_NE(g.board(), painted);
   EXPECT_TRUE(g.editor().toolBar()->isVisible);
 
+  // Both files go out in one mail to the design address.
+  ASSERT_TRUE(g.tap("shareLevelButton"));
+  ASSERT_TRUE(g.driver().find("mailComposer"));
+  ASSERT_TRUE(g.tap("mailComposerSend"));
+  const std::string sent = g.driver().app().mailComposer().lastWritten();
+  ASSERT_FALSE(sent.empty());
+  const engine::FileResult mail = g.ctx().files().read(engine::FileRoot::Documents, sent);
+  ASSERT_TRUE(mail.ok()) << mail.error;
+  EXPECT_NE(mail.text.find("levels@zembrio.example"), std::string::npos);
+  for (const fs::path& f : {levelFile, hintFile}) {
+    EXPECT_NE(mail.text.find("filename=\"" + f.filename().string() + "\""), std::string::npos) << mail.text;
+  }
+  EXPECT_NE(mail.text.find("application/octet-stream"), std::string::npos);
+
   // The game's own readers take both files; the board is the painted one and the hint wins it.
   auto record = rules::readLongLevelRecord(readFile(levelFile), levelFile.string());
   ASSERT_TRUE(record) << record.error;
@@ -385,6 +399,12 @@ TEST(EditorGame, ARefusedOrFailedSaveSaysSoAndLosesNothing) {
     EXPECT_FALSE(g.driver().find("alert"));
   };
 
+  // Nothing saved yet: nothing to mail.
+  g.tap("shareLevelButton");
+  EXPECT_EQ(alertTitle(), "Nothing to share");
+  EXPECT_FALSE(g.driver().find("mailComposer"));
+  dismiss();
+
   g.tap("saveButton");
   EXPECT_EQ(alertTitle(), "No road to house");
   EXPECT_FALSE(fs::exists(levelFile));
@@ -425,6 +445,17 @@ TEST(EditorGame, ARefusedOrFailedSaveSaysSoAndLosesNothing) {
   ASSERT_TRUE(record) << record.error;
   EXPECT_TRUE(record.value->dropPoints.empty());
   EXPECT_FALSE(record.value->copter);
+
+  // No mail composer to be had: the designer is told to check the mail settings.
+  g.driver().wait(1500);
+  g.editor().unselectTool();
+  fs::create_directories(hintFile.parent_path());
+  std::ofstream(hintFile) << "{}";
+  g.driver().app().mailComposer().setMode(engine::MailMode::CannotSend);
+  g.tap("shareLevelButton");
+  EXPECT_EQ(alertTitle(), "Sharing failed");
+  EXPECT_FALSE(g.driver().find("mailComposer"));
+  dismiss();
   EXPECT_NE(painted, before);
 }
 
