@@ -46,8 +46,9 @@ TEST(DrawnLevels, ShippedLevelsAreWhatTheirPicturesMake) {
         << "level " << level;
   }
   // The tutorial path, every level from 2 to 20 (level 1 keeps its straight road), the white
-  // truck's set, 21 to 30, and the timing set, 31 to 40 (35 keeps its generated board).
-  EXPECT_GE(drawn, 38);
+  // truck's set, 21 to 30, the timing set, 31 to 40 (35 keeps its generated board), and the
+  // bridges and buttons, 41 to 50.
+  EXPECT_GE(drawn, 48);
 }
 
 TEST(DrawnLevels, PicturesThatDoNotShowABoardAreRefused) {
@@ -60,7 +61,7 @@ TEST(DrawnLevels, PicturesThatDoNotShowABoardAreRefused) {
   };
   const Case cases[] = {
       {"short row", "r", "1-r-R", "not 11 cells wide"},
-      {"unknown letter", "r", "1-r-+...x..", "no such letter"},
+      {"unknown letter", "r", "1-r-+...?..", "no such letter"},
       {"house over grass", "r", "1-r-+..R...", "no road below"},
       {"lonely road", "r", "1-r-+.....-", "leads nowhere"},
       {"truck without colour", "r", "1-r-+...2-+", "no colour"},
@@ -78,29 +79,54 @@ TEST(DrawnLevels, PicturesThatDoNotShowABoardAreRefused) {
   }
 }
 
-TEST(DrawnLevels, RoadsOpenOnlyTowardRoadsThatOpenBack) {
+// The design of a picture with one red truck: every row `fill` but the ones given (row index, text).
+Design designOfRows(const char* fill, const std::vector<std::pair<int, const char*>>& rows) {
   DrawnLevel picture;
   picture.level = 5;
   picture.trucks = "r";
-  picture.rows.fill("...........");
-  picture.rows[3] = "..|........";
-  picture.rows[4] = "..|........";
-  picture.rows[5] = ".1-+r-+....";  // the '|' above '-' stays apart from it
-  picture.rows[6] = "...|..|....";
+  picture.rows.fill(fill);
+  for (const auto& [row, text] : rows) picture.rows[row] = text;
   std::string why;
   const auto design = designOf(picture, &why);
-  ASSERT_TRUE(design) << why;
+  EXPECT_TRUE(design) << why;
+  return design.value_or(Design{});
+}
+
+TEST(DrawnLevels, RoadsOpenOnlyTowardRoadsThatOpenBack) {
+  // The '|' above the '-' stays apart from it.
+  const auto design = designOfRows(
+      "...........", {{3, "..|........"}, {4, "..|........"}, {5, ".1-+r-+...."}, {6, "...|..|...."}});
   auto sides = [&](int row, int column) {
-    return design->at(static_cast<rules::Cell>(rules::cellOf(row, column))).sides;
+    return design.at(static_cast<rules::Cell>(rules::cellOf(row, column))).sides;
   };
   EXPECT_EQ(sides(5, 3), rules::kSideUp) << "a '|' whose neighbour below is a '-' ends there";
   EXPECT_EQ(sides(6, 3), rules::kSideLeft | rules::kSideRight);
   EXPECT_EQ(sides(6, 4), rules::kSideLeft | rules::kSideRight | rules::kSideDown);
   EXPECT_EQ(sides(6, 5), rules::kSideLeft | rules::kSideRight);
-  EXPECT_EQ(design->at(static_cast<rules::Cell>(rules::cellOf(6, 5))).crate, rules::Colour::Red);
+  EXPECT_EQ(design.at(static_cast<rules::Cell>(rules::cellOf(6, 5))).crate, rules::Colour::Red);
   // Grass far from every road is sea.
-  EXPECT_EQ(design->at(static_cast<rules::Cell>(rules::cellOf(11, 11))).material, rules::Material::Grass2);
-  EXPECT_EQ(design->at(static_cast<rules::Cell>(rules::cellOf(7, 2))).material, rules::Material::Grass);
+  EXPECT_EQ(design.at(static_cast<rules::Cell>(rules::cellOf(11, 11))).material, rules::Material::Grass2);
+  EXPECT_EQ(design.at(static_cast<rules::Cell>(rules::cellOf(7, 2))).material, rules::Material::Grass);
+}
+
+TEST(DrawnLevels, RiversBridgesAndButtonsShareOneKey) {
+  const auto design = designOfRows(".....~.....", {{5, "1ro--x=-*.."}});
+  auto at = [&](int column) { return design.at(static_cast<rules::Cell>(rules::cellOf(6, column))); };
+  EXPECT_EQ(at(3).button, rules::KeyColour::Violet);
+  EXPECT_TRUE(at(3).buttonUp);
+  EXPECT_EQ(at(9).button, rules::KeyColour::Violet);
+  EXPECT_FALSE(at(9).buttonUp);
+  EXPECT_EQ(at(6).bridge, rules::KeyColour::Violet);
+  EXPECT_FALSE(at(6).bridgeOpen);
+  EXPECT_TRUE(at(7).bridgeOpen);
+  EXPECT_EQ(at(6).sides, rules::kSideLeft | rules::kSideRight);
+  // The river flows through the bridge: the water above it opens down toward it, and out at the
+  // board's edge.
+  const DesignCell& above = design.at(static_cast<rules::Cell>(rules::cellOf(5, 6)));
+  EXPECT_EQ(above.material, rules::Material::Water);
+  EXPECT_EQ(above.sides, rules::kSideUp | rules::kSideDown);
+  EXPECT_EQ(design.at(static_cast<rules::Cell>(rules::cellOf(1, 6))).sides,
+            rules::kSideUp | rules::kSideDown);
 }
 
 OwnErrands errandsOf(int level) {

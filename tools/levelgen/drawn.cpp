@@ -473,6 +473,126 @@ const DrawnLevel kDrawn[] = {
               "....+---+..",
               "...........",
               "..........."}},
+    // 41: A closed bridge, and its button on a side road before it: take the press on the way.
+    {41, "y", {".....~.....",
+              ".....~.....",
+              ".....~.....",
+              "..+o+~.....",
+              "..|.|~....Y",
+              "+y+-+x-----",
+              "|....~.....",
+              "1....~.....",
+              ".....~.....",
+              ".....~.....",
+              ".....~....."}},
+    // 42: The blue truck's bridge opens only when the red truck presses the button.
+    {42, "rb", {"......~.B..",
+              ".+r-o+~.-+.",
+              ".|..R|~..|.",
+              ".1..-+~..|.",
+              "......~..|.",
+              "+b----x--+.",
+              "|.....~....",
+              "|.....~....",
+              "|.....~....",
+              "|.....~....",
+              "+----2~...."}},
+    // 43: An open bridge, and a button on the short way that would close it: go round the button.
+    {43, "g", {"......~....",
+              "......~..G.",
+              "......~..+.",
+              "......~..|.",
+              "......~..|.",
+              "+g+o+-=--+.",
+              "|.|.|.~....",
+              "|.+-+.~....",
+              "|.....~....",
+              "|.....~....",
+              "+1....~...."}},
+    // 44: One press opens both bridges: the red truck must come late enough for the blue one's press.
+    {44, "rb", {"1....~.....",
+              "|....~+-+..",
+              "++-+rx+.++.",
+              ".+-+.~...|.",
+              ".....~...|.",
+              ".....~R..|.",
+              ".....~---+.",
+              ".....~.....",
+              "+bo--x---+.",
+              "|....~B..|.",
+              "+---2~---+."}},
+    // 45: The button turns every bridge: cross the open one, press, and come back over the other.
+    {45, "y", {".....~++.++",
+              ".....~|+-+|",
+              "+y---=+...|",
+              "|....~....|",
+              "|....~....o",
+              "|....~....|",
+              "|....~....|",
+              "|.YY.~....|",
+              "+----x-+..|",
+              "|+-+.~.y..|",
+              "++.+1~.+--+"}},
+    // 46: Three trucks and a river: the yellow truck opens the red one's bridge on its way.
+    {46, "ryg", {"..~.G.....1",
+              "..~++..2..|",
+              "..~|...y..|",
+              "+-x+---+-r+",
+              "|.~|...o...",
+              "|R~|...|...",
+              "++~g+Y.|...",
+              "..~||+-+...",
+              "..~++......",
+              "..~|.......",
+              "3--+......."}},
+    // 47: A bridge opened from the other side, and one stretch for two trucks.
+    {47, "rby", {".2-+.~...Y.",
+              "...b.~.+-+.",
+              "...o.~.|...",
+              "..++-x-+-r1",
+              "..||.~.|...",
+              "..||.~.|...",
+              "..||.~.|..B",
+              "..++---+--+",
+              "...|.~.|...",
+              "..R|.~.y...",
+              "..++.~.3..."}},
+    // 48: The blue truck presses the button in time for the red one's bridge.
+    {48, "rbg", {".~...2.....",
+              ".~...b.....",
+              ".~..++.....",
+              ".~.G++.....",
+              "R~+-.o.....",
+              "-x+--++-+r1",
+              ".~|.B|+-+..",
+              ".~|.-+.....",
+              ".~|........",
+              ".~|........",
+              ".~+---g3..."}},
+    // 49: Two crates each, crossing four times, and the red truck opens the blue one's bridge.
+    {49, "rb", {"..B....2...",
+              "..++...b...",
+              ".+-+---+ro1",
+              "~|~|~~~x~~~",
+              ".r.|...b...",
+              ".|.|.R.|.R.",
+              ".+-+---+-+.",
+              "...|.B.|...",
+              "...+---+...",
+              "...........",
+              "..........."}},
+    // 50: A river across the island: the red truck opens the only bridge for the blue one.
+    {50, "rbg", {"......2....",
+              "......|....",
+              "~~~~~~x~~~~",
+              "3...+-+o1..",
+              "g+-+rGb....",
+              "++-++-|.R..",
+              "....+-+-+..",
+              "..B...|....",
+              "..+---+....",
+              "...........",
+              "..........."}},
 };
 // clang-format on
 
@@ -493,8 +613,12 @@ Colour colourOfLetter(char c) {
   }
 }
 
+bool isBridgeLetter(char c) { return c == '=' || c == 'x'; }
+bool isButtonLetter(char c) { return c == 'o' || c == '*'; }
+
 bool isRoadLetter(char c) {
-  return c == '-' || c == '|' || c == '+' || (c >= '1' && c <= '9') || colourOfLetter(c) != Colour::None;
+  return c == '-' || c == '|' || c == '+' || (c >= '1' && c <= '9') || colourOfLetter(c) != Colour::None ||
+         isBridgeLetter(c) || isButtonLetter(c);
 }
 
 // The sides a road letter may open at all.
@@ -545,8 +669,31 @@ std::optional<Design> designOf(const DrawnLevel& drawn, std::string* why) {
       if (!isRoadLetter(letter(rules::neighbour(c, Direction::Down)))) {
         return fail("the house at cell " + std::to_string(k) + " has no road below it");
       }
+    } else if (ch == '~') {
+      // A river's look: it flows on toward the water and bridges beside it, and out to the sea
+      // past a lone end.
+      cell.material = Material::Water;
+      for (Direction d : rules::kDirections) {
+        const char n = letter(rules::neighbour(c, d));
+        const char beyond = letter(rules::neighbour(rules::neighbour(c, d), d));
+        if (n == '~' || isBridgeLetter(n) || (isRoadLetter(n) && beyond == '~'))
+          cell.sides |= rules::sideOf(d);
+      }
+      for (Direction d : rules::kDirections) {
+        if (cell.sides == rules::sideOf(d)) cell.sides |= rules::sideOf(rules::opposite(d));
+      }
+      if (cell.sides == 0) cell.sides = rules::kSideUp | rules::kSideDown;
     } else if (isRoadLetter(ch)) {
       cell.material = Material::Road;
+      // One key opens every bridge and presses every button of a drawn level.
+      if (isBridgeLetter(ch)) {
+        cell.bridge = KeyColour::Violet;
+        cell.bridgeOpen = ch == '=';
+      }
+      if (isButtonLetter(ch)) {
+        cell.button = KeyColour::Violet;
+        cell.buttonUp = ch == 'o';
+      }
       for (Direction d : rules::kDirections) {
         const Cell n = rules::neighbour(c, d);
         if ((reach(ch) & rules::sideOf(d)) && isRoadLetter(letter(n)) &&

@@ -5,6 +5,7 @@
 //
 //   ' ' sea    '.' grass    '-' '|' '+' road    r g b y  a crate on a road
 //   R G B Y  a house (its drop point is the road below)    1-9  a truck on a road
+//   ~ water    = x  a bridge, open or closed    o *  a button, up or down (one key for all)
 //
 // A road opens toward every neighbouring road that opens back: '-' opens left and right only,
 // '|' up and down only, every other road letter all four ways.
