@@ -161,8 +161,7 @@ bool MainMenu::thumbActionTouched(int action, const engine::TouchEvent& e) {
                    engine::App& app = ctx_.app;
                    if (action == 0) {
                      // The store's rate prompt, as a desktop stand-in.
-                     const std::string url = std::string(services::storePageUrlPrefix(ctx_.flags.isApple)) +
-                                             services::storeProductId(ctx_.flags.isApple);
+                     const std::string url = services::storePageUrl(app);
                      rateAlert_ = engine::showAlert(
                          ctx_.stage(), {.title = ctx_.text("rateButton"),
                                         .message = ctx_.text("ratingQuestion"),
@@ -173,8 +172,8 @@ bool MainMenu::thumbActionTouched(int action, const engine::TouchEvent& e) {
                                             },
                                         .font = ctx_.gui.textFont()});
                    } else {
-                     app.urlOpener().open(action == 1 ? services::kFacebookPageUrl
-                                                      : services::kTwitterPageUrl);
+                     app.urlOpener().open(action == 1 ? services::facebookPageUrl(app)
+                                                      : services::twitterPageUrl(app));
                    }
                  }));
   return true;

@@ -1,18 +1,25 @@
-// The product's store and social identifiers, in one place. These are placeholders until the
-// game has its store listings and pages; the rate prompt and the follow buttons read them.
+// The product's store and social addresses, from the one settings file of service identifiers
+// (assets/services.json, read by the engine into App::serviceIds()). Its values are
+// placeholders until the game has its store listings and pages; the rate prompt, the follow
+// buttons and the shared messages read them here.
 #pragma once
+
+#include <string>
+
+#include "engine/app.h"
 
 namespace zembrio::services {
 
-inline constexpr const char* kAppStoreId = "000000000";
-inline constexpr const char* kGooglePlayPackage = "com.example.zembrio";
-inline constexpr const char* kFacebookPageUrl = "https://www.facebook.com/zembrio.example";
-inline constexpr const char* kTwitterPageUrl = "https://twitter.com/zembrio_example";
-
 // The store page the rate prompt leads to on this build.
-inline const char* storePageUrlPrefix(bool isApple) {
-  return isApple ? "https://apps.apple.com/app/id" : "https://play.google.com/store/apps/details?id=";
+inline std::string storePageUrl(const engine::App& app) {
+  const bool apple = app.settings().isApple();
+  return std::string(apple ? "https://apps.apple.com/app/id"
+                           : "https://play.google.com/store/apps/details?id=") +
+         app.serviceIds().storeId(app.settings().store);
 }
-inline const char* storeProductId(bool isApple) { return isApple ? kAppStoreId : kGooglePlayPackage; }
+inline std::string facebookPageUrl(const engine::App& app) { return app.serviceIds().link("facebook"); }
+inline std::string twitterPageUrl(const engine::App& app) { return app.serviceIds().link("twitter"); }
+// The game's download page: the end of a shared mail and the link of a shared post.
+inline std::string downloadUrl(const engine::App& app) { return app.serviceIds().link("download"); }
 
 }  // namespace zembrio::services

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 
 #include "engine/game_network.h"
 #include "engine/mail_composer.h"
@@ -512,6 +513,25 @@ TEST(ServiceIds, ReadsTheFileAndNamesWhatIsWrong) {
     EXPECT_FALSE(parseServiceIds(text, "services.json", error)) << text;
     EXPECT_NE(error.find(says), std::string::npos) << error;
   }
+}
+
+TEST(ServiceIds, TheShippedFileNamesEveryServiceTheGameUses) {
+  std::ifstream in(std::string(ZEMBRIO_SOURCE_DIR) + "/assets/" + kServiceIdsFile);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string error;
+  std::optional<ServiceIds> ids = parseServiceIds(text, kServiceIdsFile, error);
+  ASSERT_TRUE(ids) << error;
+  for (Store store : {Store::Apple, Store::Google}) {
+    const ServiceIds::Network& n = ids->network(store);
+    ASSERT_EQ(n.achievements.size(), 20u);
+    EXPECT_EQ(std::set<std::string>(n.achievements.begin(), n.achievements.end()).size(), 20u)
+        << "ids repeat";
+    EXPECT_FALSE(n.leaderboard.empty());
+    EXPECT_FALSE(ids->storeId(store).empty());
+  }
+  EXPECT_FALSE(ids->videoAppId(Store::Google).empty());
+  for (const char* link : {"download", "facebook", "twitter"})
+    EXPECT_TRUE(ids->link(link).starts_with("https://")) << link;
 }
 
 }  // namespace
