@@ -71,6 +71,10 @@ bool Play::backgroundTouched(const engine::TouchEvent& event) {
 bool Play::dropPointHelpTouched(const engine::TouchEvent& event, int cell) {
   // Every phase but the end passes on to the tile beneath, which draws routes.
   if (event.phase != engine::TouchPhase::ended) return false;
+  // Under a drop point the marker offers nothing: the tile takes the tap (and removes it).
+  if (loaded() && board().tile(static_cast<rules::Cell>(cell)).dropPoint.kind != rules::DropPointKind::None) {
+    return false;
+  }
   if (boardTouchesOff()) return true;
   if (cell != tapStartId_ || selectorHasMoved_) return true;
   const rules::Action place{rules::ActionKind::PlaceDropPoint, -1, static_cast<rules::Cell>(cell)};

@@ -80,6 +80,7 @@ void Play::bookWin() {
   }
   if (hud.parIcon) hud.parIcon->setSequence(outcome.parIcon ? "parenabled" : "par");
   ctx_.game->saveGame();
+  ctx_.services->gameNetwork().levelWon(level, outcome.firstTimeComplete, outcome.firstTimeSetComplete);
 }
 
 bool Play::showLevelResult() {

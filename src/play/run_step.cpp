@@ -79,11 +79,6 @@ void Play::animateEvents(const rules::RunEvents& events) {
         const rules::Direction d = rules::stepDirection(vr.previous, vr.cell);
         faceVehicle(v, d);
         VehicleSprites s = view_.vehicle(v);
-        for (int slot = 0; slot < 3; ++slot) {
-          if (vr.cargo[slot] == rules::Colour::None) continue;
-          const bool facingDown = d == rules::Direction::Down;
-          s.crates[slot]->setSequence(seq(vr.cargo[slot], facingDown ? "up" : rules::directionName(d)));
-        }
         if (v < static_cast<int>(arrows_.size()) && line < static_cast<int>(arrows_[v].size())) {
           auto arrow = arrows_[v][line].sprite;
           ctx_.transitions.store(
@@ -230,8 +225,13 @@ void Play::animateEvents(const rules::RunEvents& events) {
       car.cargo[slot] = c == rules::Colour::None ? "" : std::string(rules::colourName(c));
       car.cargoTexture[slot]->isVisible = c != rules::Colour::None;
       if (c != rules::Colour::None) {
-        const bool down = car.direction == "down";
-        car.cargoTexture[slot]->setSequence(car.cargo[slot] + (down ? std::string("up") : car.direction));
+        // Facing down, the upper crates (and the hoverboard's lowest) show their "up" look.
+        const bool up = car.direction == "down" && (slot > 0 || car.isCopter);
+        car.cargoTexture[slot]->setSequence(car.cargo[slot] + (up ? std::string("up") : car.direction));
+      }
+      if (slot > 0) {
+        car.cargoTexture[slot]->y =
+            car.direction == "down" ? car.cargoTweakY[slot] : car.cargoOriginalY[slot];
       }
     }
     ctx_.level->updateCarShadow(car);
@@ -370,6 +370,17 @@ void Play::resetBoardLooks() {
         s.crates[slot]->setSequence(seq(vehicle.cargo[slot], rules::directionName(vehicle.facing())));
       }
       s.crates[slot]->desaturation = 0;
+    }
+    if (v < static_cast<int>(ctx_.level->cars().size())) {
+      board::VehicleView& car = ctx_.level->cars()[v];
+      car.id = car.originalId;
+      for (int slot = 0; slot < 3; ++slot) {
+        car.cargo[slot] = vehicle.cargo[slot] == rules::Colour::None
+                              ? ""
+                              : std::string(rules::colourName(vehicle.cargo[slot]));
+        car.cargoTexture[slot]->y = car.cargoOriginalY[slot];
+      }
+      ctx_.level->updateCarShadow(car);
     }
     s.body->desaturation = 0;
     const bool hasRoute = !b.routes[v].empty();

@@ -224,3 +224,38 @@ TEST(Faults, RandomInputForTenMinutes) {
 
 }  // namespace
 }  // namespace zembrio::testing
+
+namespace zembrio::testing {
+namespace {
+
+TEST(PlayerDropPoints, ATapOnAMarkerPlacesOneAndATapOnItTakesItAway) {
+  Player p;
+  int level = 0, cell = 0;
+  for (int l = 1; l <= rules::kLevelCount && level == 0; ++l) {
+    auto board = p.ctx().levelData->board(l);
+    if (!board || board.value->maxPlayerDropPoints <= 0) continue;
+    for (int c = 1; c <= rules::kCellCount && cell == 0; ++c) {
+      if (rules::isDropPointMarker(*board.value, static_cast<rules::Cell>(c))) cell = c;
+    }
+    if (cell != 0) level = l;
+  }
+  ASSERT_NE(level, 0);
+  ASSERT_TRUE(p.startLevel(level));
+  p.wait(1000);  // the markers fall in after the board
+  p.tapCell(cell);
+  EXPECT_EQ(p.state().board.tile(static_cast<rules::Cell>(cell)).dropPoint.kind,
+            rules::DropPointKind::Player);
+  auto sprite = p.driver().find("dropPoint" + std::to_string(cell));
+  ASSERT_TRUE(sprite);
+  EXPECT_TRUE(sprite->isVisible);
+  // A second tap takes it away, and the marker takes a new one.
+  p.tapCell(cell);
+  EXPECT_EQ(p.state().board.tile(static_cast<rules::Cell>(cell)).dropPoint.kind, rules::DropPointKind::None);
+  EXPECT_FALSE(p.driver().find("dropPoint" + std::to_string(cell)));
+  p.tapCell(cell);
+  EXPECT_EQ(p.state().board.tile(static_cast<rules::Cell>(cell)).dropPoint.kind,
+            rules::DropPointKind::Player);
+}
+
+}  // namespace
+}  // namespace zembrio::testing
