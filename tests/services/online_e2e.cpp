@@ -24,7 +24,7 @@ struct Online {
   core::Game* game = nullptr;
 
   explicit Online(engine::Store store, NetworkMode network = NetworkMode::SignedIn,
-                  VideoMode video = VideoMode::Ok) {
+                  VideoMode video = VideoMode::Ok, bool releaseMode = true) {
     engine::Settings s;
     s.headless = true;
     s.store = store;
@@ -32,6 +32,7 @@ struct Online {
     s.dataDir = data.path();
     s.network = network;
     s.video = video;
+    s.releaseMode = releaseMode;
     driver = std::make_unique<engine::headless::HeadlessDriver>(
         s, ZEMBRIO_RES_DIR, [this](engine::App& app) { game = core::Game::boot(app).get(); });
   }
@@ -176,6 +177,43 @@ TEST(GameNetworkService, AFullSaveIsLeftAsItIsAndAppleWaitsForTheButton) {
     EXPECT_EQ(o.progress().numberOfLevelsCompleted, 200);
     EXPECT_TRUE(o.progress().parCountAvailable);
     EXPECT_TRUE(o.progress().parCountAlreadyShown);
+  }
+}
+
+TEST(GameNetworkService, TheButtonOpensTheViewsOrSignsInAndIsBusyMeanwhile) {
+  for (engine::Store store : {engine::Store::Google, engine::Store::Apple}) {
+    const bool apple = store == engine::Store::Apple;
+    SCOPED_TRACE(apple ? "apple" : "google");
+    Online o(store, NetworkMode::Refused, VideoMode::Ok, false);
+    // The coin card at home, as the first menu builds it.
+    o.ctx().services->createLicenseGroup();
+    o.ctx().services->showLicenseGroup("showfull");
+    ASSERT_TRUE(o.ctx().services->coinCard().trophyButton);
+    o.network().signIn();
+    o.wait(2000);
+    ASSERT_FALSE(o.online().loggedIntoGC);
+    ASSERT_TRUE(o.driver->tap("trophyButton"));
+    o.wait(1000);
+    // Apple: nothing without a player; Google: a sign-in the player asked for.
+    EXPECT_EQ(o.requests("login user"), apple ? 0 : 1);
+    EXPECT_EQ(o.network().trophyButtonBusy(), !apple);
+    o.wait(1000);
+    EXPECT_FALSE(o.network().trophyButtonBusy());
+
+    o.service().setMode(NetworkMode::SignedIn);
+    if (apple) {
+      o.network().signIn();
+    } else {
+      o.driver->tap("trophyButton");
+    }
+    o.wait(2000);
+    ASSERT_TRUE(o.online().loggedIntoGC);
+    ASSERT_TRUE(o.driver->tap("trophyButton"));
+    o.wait(100);
+    const std::string view = apple ? "networkLeaderboards" : "networkAchievements";
+    ASSERT_TRUE(o.driver->find(view).alive());
+    o.driver->tap(view + "Done");
+    EXPECT_FALSE(o.driver->find(view).alive());
   }
 }
 
