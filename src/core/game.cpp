@@ -41,6 +41,7 @@ Game::Game(engine::App& app)
 
 Game::~Game() {
   // Screens and the level go first: their teardown removes what they put on the stage.
+  retired_.clear();
   if (level_) level_->clearLevel();
   titleScreen_.reset();
   hqScreen_.reset();
@@ -153,11 +154,10 @@ bool Game::start() {
     data.current.level = 0;
     openMainMenu();
   }
+  services_->rewardedVideo().start();
   screen_->createStepCounter();
   return true;
 }
-
-void Game::installListeners() {}
 
 void Game::saveGame() { saveFiles_->saveGame(ctx_->data); }
 void Game::saveLevelRecords() { saveFiles_->saveLevelRecords(ctx_->data); }
@@ -170,69 +170,6 @@ void Game::cancelAllTimers() {
 void Game::cancelAllTransitions() {
   if (level_) level_->cancelVehicleTransitions();
   ctx_->transitions.cancelAll();
-}
-
-void Game::showTitleScreen() {
-  GameScreen& s = *screen_;
-  for (Control* c : {&s.cogButton, &s.exitIcon, &s.musicButton, &s.sfxButton, &s.parCountButton}) {
-    if (*c) (*c)->isVisible = false;
-  }
-  if (s.cogButton) s.cogButton->setSequence("settingsactive");
-  restoreDefaultBackground();
-  titleScreen_ = std::make_unique<screens::TitleScreen>(*ctx_);
-  // The screen is taken away after its dispatch has returned, never inside it.
-  titleScreen_->group()->addEventListener("titleMenuExit", [this](const engine::Event&) {
-    ctx_->app.betweenFrames([this] { titleScreenExited(); });
-    return true;
-  });
-}
-
-void Game::titleScreenExited() {
-  if (!titleScreen_) return;
-  titleScreen_.reset();
-  ctx_->data.current.level = 0;
-  openMainMenu();
-  if (ctx_->flags.releaseMode && !ctx_->flags.isSimulatorRun) sounds_->playMusic("menuMusic");
-}
-bool Game::goToTitleScreen() {
-  showTitleScreen();
-  return true;
-}
-bool Game::openMainMenu(bool) {
-  restoreDefaultBackground();
-  ctx_->data.view = "mainmenu";
-  return true;
-}
-void Game::closeMainMenu() {}
-bool Game::openHqScreen(bool) { return false; }
-void Game::closeHqScreen() {}
-
-void Game::restoreDefaultBackground() {
-  GameScreen& s = *screen_;
-  const std::string file = sheets_->imageFile("backgroundimage");
-  if (s.currentBg == file && s.background01) return;
-  if (s.background01) s.background01->removeSelf();
-  s.background01 = s.backgroundGroup->newImageRect(file, ctx_->W(), ctx_->H());
-  s.background01->name = "background01";
-  s.background01->x = ctx_->W() / 2;
-  s.background01->y = ctx_->H() / 2;
-  s.currentBg = file;
-}
-
-bool Game::levelSelected(int levelNumber) {
-  if (!rules::isLevel(levelNumber)) return false;
-  GameData& data = ctx_->data;
-  data.current.level = levelNumber;
-  data.menu.setNumber = setOfLevel(levelNumber);
-  data.menu.activeLevelNumber = placeInSet(levelNumber);
-  // The title never stands beside another screen.
-  titleScreen_.reset();
-  closeMainMenu();
-  if (!level_->startLevel()) {
-    std::fprintf(stderr, "zembrio: level %d does not start: %s\n", levelNumber, level_->lastError().c_str());
-    return false;
-  }
-  return true;
 }
 
 }  // namespace zembrio::core

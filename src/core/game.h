@@ -39,7 +39,8 @@ class Game {
   void cancelAllTimers();
   void cancelAllTransitions();
 
-  // Screen flow.
+  // Screen flow. The listeners of the screens' events change screens between frames, so a
+  // screen is never destroyed inside its own dispatch.
   void showTitleScreen();
   void titleScreenExited();
   bool goToTitleScreen();
@@ -47,9 +48,18 @@ class Game {
   void closeMainMenu();
   bool openHqScreen(bool showReward);
   void closeHqScreen();
+  void enterHqListener(bool showReward);
+  void mainMenuFadeCompleteListener(bool showReward);
+  bool exitHqListener();
   void restoreDefaultBackground();
-  // Starts a level as the menu's level windows do: the menu goes, the level starts.
+  // `levelSelectedListener`, and how scripts start a level: the menu goes, the level starts.
   bool levelSelected(int levelNumber);
+
+  // Application events and the back key.
+  bool onSystemEvent(const std::string& type);
+  bool onKeyEvent(const engine::KeyEvent& event);
+  // Reports the completed-level count to the leaderboard; false when nothing was sent.
+  bool submitHighScore(int value);
 
   // Platform calls a phone makes and a desktop has no use for (status bar, system bars,
   // audio mixing mode): recorded so tests can see them.
@@ -64,6 +74,15 @@ class Game {
   bool start();
   bool fail(std::string message);
   void installListeners();
+  // The back key released: the first thing that applies acts.
+  void backKeyReleased();
+  void refreshDailyQuotas();
+  // Where the game network signs the player in, once the game has one.
+  void startGameNetwork();
+  // Stops listening to a screen, takes it apart and lets the object go after this frame.
+  template <class Screen, class Teardown>
+  void closeScreen(std::unique_ptr<Screen>& screen, std::vector<engine::ListenerId>& listeners, Teardown teardown);
+  void closeTitleScreen();
 
   std::unique_ptr<GameContext> ctx_;
   std::unique_ptr<SoundBank> sounds_;
@@ -78,6 +97,10 @@ class Game {
   std::unique_ptr<screens::MainMenu> mainMenu_;
   std::unique_ptr<screens::HqScreen> hqScreen_;
   std::vector<engine::ListenerId> stageListeners_;
+  std::vector<engine::ListenerId> titleListeners_, menuListeners_, hqListeners_;
+  std::vector<std::shared_ptr<void>> retired_;
+  engine::TaskHandle audioResumerTimer_;
+  bool levelRecordsRead_ = false;
   std::vector<std::string> platformCalls_;
   std::string startError_;
 };

@@ -1,9 +1,11 @@
 // The game screen's objects that live for the whole run: the background, the level-title
 // banner, the board's layer groups and row groups, the run controls, the help button, the
 // settings fan, the selection circle and tile selector, and the step display (`hud`).
+// Everything is made hidden (the background aside); the screens and the level show it.
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "core/context.h"
@@ -49,23 +51,42 @@ class GameScreen {
   GameScreen(const GameScreen&) = delete;
   GameScreen& operator=(const GameScreen&) = delete;
 
-  // `createGameScreen` without the first screen (the Game shows that).
+  // `createGameScreen` up to the first screen (the Game shows that, then asks for the step
+  // display): masks, background, banner, layers, run controls, settings fan, selection.
   void create();
   // `createStepCounter`, made last so the display lies above everything before it.
   void createStepCounter();
-  // `resetShareButtons`.
+  // `resetShareButtons`: the result box's share menu back to closed.
   void resetShareButtons();
   // Step counter text: " " and the count.
   void setStepCount(int steps);
 
+  // The selection circle's fades (`selectionCircle.fadeIn` / `fadeOut`).
+  void fadeInSelectionCircle();
+  void fadeOutSelectionCircle();
+  // `hud.flagPole.resultAnim()` and `hud.flagPole.showHq()`.
+  void flagPoleResultAnim();
+  void flagPoleShowHq();
+
+  // The settings fan's touch handlers; the back key and the menu call the first two with an
+  // event of phase "ended".
+  bool cogButtonTouched(const engine::TouchEvent& event);
+  bool exitIconTouched(const engine::TouchEvent& event);
+  bool parCountButtonTouched(const engine::TouchEvent& event);
+  bool musicButtonTouched(const engine::TouchEvent& event);
+  bool sfxButtonTouched(const engine::TouchEvent& event);
+  // The exit icon stands at the cog's x.
+  bool settingsFanOpen() const;
+
+  std::map<std::string, std::string> houseMasks;  // colour -> mask file (`housemaskred`, ...)
   engine::Handle<engine::Group> backgroundGroup;
   engine::Handle<engine::Image> background01;
   std::string currentBg;
   engine::Handle<engine::Group> levelStartTitleGroup;
   float levelStartTitleGroupOriginalY = 0;
   LevelStartTitle levelStartTitle;
-  engine::Handle<engine::Group> tileGroup, buttonBaseTextureGroup, dropPointGroup, decorationGroup, arrowGroup,
-      buttonTextureGroup;
+  engine::Handle<engine::Group> tileGroup, buttonBaseTextureGroup, dropPointGroup, decorationGroup,
+      arrowGroup, buttonTextureGroup;
   std::array<engine::Handle<engine::Group>, 12> rowGroups;  // rows 1-11; [0] unused
   Control playButton, stopButton, ffButton, retryButton, helpButton;
   Control cogButton, exitIcon, sfxButton, musicButton, parCountButton;
@@ -77,6 +98,16 @@ class GameScreen {
   Hud hud;
 
  private:
+  void createLevelStartTitle(engine::Group& root);
+  void createControls(engine::Group& root);
+  void createSettingsFan(engine::Group& root);
+  Control newControl(engine::Group& root, const char* name, const std::string& table,
+                     const std::string& sequence, float x, float y);
+  void slideFan(float x);
+  void popToggle(Control& button, const char* scalerName);
+  // A volume toggle flipped, its look ("musicon", "sfxoff", ...) and its pop; the new volume.
+  int flipVolume(Control& button, const std::string& name, const char* scalerName);
+
   GameContext& ctx_;
 };
 

@@ -339,7 +339,13 @@ void Play::exitToMainMenu(bool returnToLevelSet) {
   stopEngineSound();
   if (ctx_.sounds->musicChannelStarted()) ctx_.sounds->audio().fadeOut(engine::Audio::kMusicChannel, 500);
   ctx_.level->clearLevel();
+  if (ctx_.flags.releaseMode && !ctx_.flags.isSimulatorRun) {
+    ctx_.timers.store("menuMusicStarter", ctx_.scheduler().performWithDelay(
+                                              510, [this](const engine::TimerEvent&) { playMenuMusic(); }));
+  }
   ctx_.game->openMainMenu(returnToLevelSet);
 }
+
+void Play::playMenuMusic() { ctx_.sounds->playMusic("menuMusic"); }
 
 }  // namespace zembrio::play

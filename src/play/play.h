@@ -73,6 +73,8 @@ class Play {
   void showFailureHighlight();
   bool goToNextLevel();
   void exitToMainMenu(bool returnToLevelSet);
+  // `playMenuMusic`: the menu music from its beginning.
+  void playMenuMusic();
 
   // Read by tests and the other subsystems.
   int selectedCar() const { return selected_; }

@@ -13,5 +13,7 @@ void Services::updateHelpButtonState() {}
 void Services::pulseHintButton() {}
 bool Services::helpButtonTouched(const engine::TouchEvent&) { return true; }
 void Services::showLicenseGroup(std::string_view mode) { coinCard_.show(mode); }
+bool Services::closeHintDialogButtonTouched(const engine::TouchEvent&) { return true; }
+void Services::createHintDialog() {}
 
 }  // namespace zembrio::services

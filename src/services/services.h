@@ -42,6 +42,11 @@ class Services {
   // rewardedVideo().removeBlackFader().
   GameNetwork& gameNetwork() { return gameNetwork_; }
   RewardedVideo& rewardedVideo() { return rewardedVideo_; }
+  bool closeHintDialogButtonTouched(const engine::TouchEvent& event);
+  // `createHintDialog`; it is built once, with the first menu, and its group tells that the
+  // result box and the coin card are built too.
+  void createHintDialog();
+  bool hintDialogBuilt() const { return false; }
 
  private:
   core::GameContext& ctx_;

@@ -382,8 +382,12 @@ TEST(Teardown, PutsTheCoinCardNumbersRight) {
 
 TEST(Teardown, LeavesNothingBehind) {
   HeadlessGame g;
-  // Levels start from past the title screen, which a level start takes away.
-  g.leaveFirstScreen();
+  // A first level takes the title screen away and the start-up's one-shots run out; what is
+  // left after its teardown is what every later teardown must come back to.
+  ASSERT_TRUE(g.start(1));
+  g.driver->wait(300);
+  g.level().clearLevel();
+  g.driver->step();
   const Census empty = census(g);
   for (int n : {1, 21, 51, 281, 361, 400}) {
     SCOPED_TRACE("level " + std::to_string(n));
