@@ -105,19 +105,18 @@ void Game::backKeyReleased() {
     return;
   }
   if (view == "mainmenu") {
-    // A level window was tapped: the level is on its way in.
-    if (data.current.started || (data.menu.activeLevelNumber != 0 && !data.menu.menuUIActive)) return;
+    // The level chosen is on its way in (the menu has gone already).
+    if (data.current.started) return;
     if (mainMenu_) {
       screens::MainMenu& menu = *mainMenu_;
-      // The par-mode dialog waits for its own button; the rate-and-follow dialog keeps the key
-      // from its press on.
-      if (shown(menu.stepCounterUnlockDialog())) return;
-      if (shown(menu.thumbButtonDialog()) ||
-          (menu.thumbButton() && menu.thumbButton()->sequence() == "thumbdown")) {
-        return;
-      }
+      // A level starting, the par-mode notice or the rate dialog opening: the key does nothing.
+      if (menu.backKeyTaken()) return;
       if (shown(menu.levelTitleGroup())) {
         if (!data.menu.openingLevelSet && !data.menu.closingLevelSet) menu.closeLevelSelection();
+        return;
+      }
+      if (shown(menu.thumbButtonDialog())) {
+        menu.closeThumbButtonDialog();
         return;
       }
     }

@@ -72,10 +72,20 @@ TEST(BackKey, ActsOnWhatTheScreenShows) {
          EXPECT_TRUE(run.game().mainMenu()->levelTitleGroup()->isVisible);
          expectFan(run, false);
        }},
-      {"menu, rate-and-follow dialog: nothing",
+      {"menu, rate-and-follow dialog open: it closes, the fan stays",
        [](GameRun& run) {
          run.toMainMenu();
          run.game().mainMenu()->thumbButtonDialog()->isVisible = true;
+       },
+       [](GameRun& run) {
+         EXPECT_FALSE(run.game().mainMenu()->thumbButtonDialog()->isVisible);
+         expectFan(run, false);
+       }},
+      {"menu, rate-and-follow dialog opening: nothing, and it opens",
+       [](GameRun& run) {
+         run.data().progress.levelsCompleted[1] = true;
+         run.toMainMenu();
+         ASSERT_TRUE(run.driver->tap("thumbButton"));
        },
        [](GameRun& run) {
          EXPECT_TRUE(run.game().mainMenu()->thumbButtonDialog()->isVisible);
