@@ -322,7 +322,11 @@ TEST(MenuRobustness, TenMinutesOfRandomTapsAndSwipes) {
   while (g.d().now() < end) {
     const int what = std::uniform_int_distribution<int>(0, 9)(rng);
     if (what < 3) {
-      g.d().tap(uniform(0, W), uniform(0, H));
+      const float x = uniform(0, W), y = uniform(0, H);
+      // The settings fan's column leads out of the menu through the game's own screen flow,
+      // which this fixture stands in for: it is left alone.
+      const bool onFan = x < g.ctx().S(110) && y > H - g.ctx().S(510);
+      if (!onFan) g.d().tap(x, y);
     } else if (what < 6) {
       const float y = uniform(0.2f * H, 0.8f * H);
       g.d().drag({{uniform(0, W), y}, {uniform(0, W), y + uniform(-40, 40)}});
