@@ -12,6 +12,7 @@
 #include "engine/headless/driver.h"
 #include "engine/transition.h"
 #include "screens/main_menu.h"
+#include "services/services.h"
 
 namespace zembrio::screens::testing {
 
@@ -26,7 +27,11 @@ struct MenuGame {
         settings, ZEMBRIO_RES_DIR, [this](engine::App& app) { game = core::Game::boot(app).get(); });
     // The tests own their menu and play the flow's part themselves: a menu the start-up
     // built goes first.
-    if (game->mainMenu()) game->closeMainMenu();
+    if (game->mainMenu()) {
+      game->closeMainMenu();
+      // The coin card that menu showed is put away with it.
+      ctx().services->showLicenseGroup("hidden");
+    }
     ctx().data.current.level = 0;
   }
   ~MenuGame() { menu.reset(); }
