@@ -46,7 +46,9 @@ void Game::refreshDailyQuotas() {
   }
 }
 
-void Game::startGameNetwork() { services_->gameNetwork().signIn(); }
+void Game::startGameNetwork() {
+  // The sign-in (services_->gameNetwork().signIn()) is wired here with the online issue.
+}
 
 bool Game::onSystemEvent(const std::string& type) {
   const BuildFlags& flags = ctx_->flags;

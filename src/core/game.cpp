@@ -154,7 +154,6 @@ bool Game::start() {
     data.current.level = 0;
     openMainMenu();
   }
-  services_->rewardedVideo().start();
   screen_->createStepCounter();
   return true;
 }
