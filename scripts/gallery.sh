@@ -34,6 +34,15 @@ for device in ipad iphone5 fullhd-phone; do
   shoot "start-$device" "$device" en "wait 1500" "shot $out/start-$device.png" || status=1
 done
 
+# The main menu after the title's play button, in each class and in FI, DE and JA.
+for device in ipad iphone5 fullhd-phone; do
+  shoot "menu-$device" "$device" en "wait 2500" "tap titlePlayButton" "wait 3000" "shot $out/menu-$device.png" ||
+    status=1
+done
+for lang in fi de ja; do
+  shoot "menu-$lang" ipad "$lang" "wait 2500" "tap titlePlayButton" "wait 3000" "shot $out/menu-$lang.png" || status=1
+done
+
 # Levels on the board, after the drop-in, in the regular, phone and full-HD classes.
 for level in 1 21 51 65 241 281 361 400; do
   for device in ipad iphone5 fullhd-phone; do
@@ -44,7 +53,7 @@ done
 
 # One level in each language: the banner's city name is localised.
 for lang in en fi es de it pt fr ja; do
-  shoot "level37-$lang" ipad "$lang" "level 37" "wait 600" "shot $out/level37-$lang.png" || status=1
+  shoot "level37-$lang" ipad "$lang" "level 37" "wait 2000" "shot $out/level37-$lang.png" || status=1
 done
 
 echo "gallery: pictures in $out"
