@@ -45,6 +45,18 @@ TEST(AppEvents, StartAndResumeRefreshTheDailyQuotas) {
   EXPECT_EQ(p.videoHintsLeftToday, 0);
 }
 
+TEST(AppEvents, SuspendSavesOnEveryStore) {
+  for (engine::Store store : {engine::Store::Google, engine::Store::Apple}) {
+    GameRun run({.store = store});
+    ASSERT_TRUE(run.started()) << run.driver->startError();
+    run.data().progress.money = 321;
+    run.driver->app().suspend();
+    const nlohmann::json save = run.saveFile();
+    ASSERT_TRUE(save.is_object());
+    EXPECT_EQ(save.value("money", -1), 321);
+  }
+}
+
 TEST(AppEvents, AppleDevicesKeepNoDailyQuota) {
   GameRun run({.store = engine::Store::Apple});
   ASSERT_TRUE(run.started()) << run.driver->startError();

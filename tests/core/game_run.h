@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/game.h"
@@ -67,6 +68,13 @@ class GameRun {
     tapCog();
     driver->wait(200);
     ASSERT_TRUE(screen().settingsFanOpen());
+  }
+
+  // The save file as it stands in the documents folder (null when there is none).
+  nlohmann::json saveFile() {
+    engine::FileResult file = driver->app().files().read(engine::FileRoot::Documents, "logistics.dat");
+    if (!file.ok()) return nullptr;
+    return nlohmann::json::parse(file.text, nullptr, false);
   }
 
   std::unique_ptr<engine::headless::HeadlessDriver> driver;

@@ -89,6 +89,19 @@ int settingOf(core::GameData& data, const std::string& button) {
   return data.progress.parCountEnabled ? 1 : 0;
 }
 
+// The same setting as the save file holds it, -1 when it holds none.
+int savedSettingOf(GameRun& run, const std::string& button) {
+  const nlohmann::json save = run.saveFile();
+  if (!save.is_object()) return -1;
+  const char* key = button == "musicButton" ? "musicVolume"
+                    : button == "sfxButton" ? "sfxVolume"
+                                            : "parCountEnabled";
+  if (!save.contains(key)) return -1;
+  const nlohmann::json& v = save[key];
+  if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
+  return v.is_number() ? v.get<int>() : -1;
+}
+
 TEST_P(SettingsToggle, EachTapFlipsTheSettingAtOnce) {
   const ToggleCase& c = GetParam();
   GameRun run;
@@ -106,13 +119,15 @@ TEST_P(SettingsToggle, EachTapFlipsTheSettingAtOnce) {
   EXPECT_EQ(settingOf(data, c.button), 1 - before);
   EXPECT_EQ(button->sequence(), before ? c.offSequence : c.onSequence);
   EXPECT_GT(button->xScale, run.S(1));
-  // Leaving cancels every transition: the choice stands.
+  // Saved with the tap: leaving cancels every transition, and the choice stands in the file.
+  EXPECT_EQ(savedSettingOf(run, c.button), 1 - before);
   run.game().cancelAllTransitions();
   EXPECT_EQ(settingOf(data, c.button), 1 - before);
 
   ASSERT_TRUE(run.driver->tap(c.button));
   run.driver->wait(500);
   EXPECT_EQ(settingOf(data, c.button), before);
+  EXPECT_EQ(savedSettingOf(run, c.button), before);
   EXPECT_EQ(button->sequence(), before ? c.onSequence : c.offSequence);
   EXPECT_FLOAT_EQ(button->xScale, run.S(1));
 }
