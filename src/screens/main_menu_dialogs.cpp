@@ -239,12 +239,13 @@ void MainMenu::removeParCountDialog() {
   parOkButton_ = {};
 }
 
-// The settings fan folds away before a set opens.
+// The settings fan folds away before a set opens, as a tap on the cog folds it.
 void MainMenu::closeSettingsFan() {
   core::GameScreen& screen = *ctx_.screen;
-  if (!screen.exitIcon || !screen.cogButton || screen.exitIcon->x != screen.cogButton->x) return;
-  for (auto* c : {&screen.exitIcon, &screen.musicButton, &screen.sfxButton})
-    c->sprite->x = screen.hiddenSettingButtonX;
+  if (!screen.exitIcon || !screen.cogButton || !screen.settingsFanOpen()) return;
+  engine::TouchEvent ended;
+  ended.phase = engine::TouchPhase::ended;
+  screen.cogButtonTouched(ended);
 }
 
 }  // namespace zembrio::screens

@@ -63,6 +63,20 @@ TEST(MenuUnlock, ExactlyThePriceUnlocksSavesAndLeavesNothing) {
   EXPECT_EQ(menu.levelTitleGroup()->y, 0);
 }
 
+TEST(MenuUnlock, OpeningASetFoldsTheSettingsFanAway) {
+  MenuGame g;
+  MainMenu& menu = g.open();
+  core::GameScreen& screen = *g.ctx().screen;
+  ASSERT_TRUE(g.d().tap("cogButton"));
+  g.d().wait(500);
+  ASSERT_TRUE(screen.settingsFanOpen());
+  ASSERT_TRUE(g.d().tap("city1"));
+  g.d().wait(700);
+  EXPECT_EQ(menu.openSetNumber(), 1);
+  EXPECT_FALSE(screen.settingsFanOpen());
+  EXPECT_EQ(screen.cogButton->sequence(), "settingsactive");
+}
+
 TEST(MenuUnlock, OneCoinTooFewRefusesAndSpendsNothing) {
   MenuGame g;
   g.data().progress.money = 11;
