@@ -2,6 +2,10 @@
 // watched to its end. A won result with the par's steps, the record and the coins booked.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "board/level.h"
 #include "player.h"
 #include "rules/board.h"
@@ -28,6 +32,13 @@ void playThrough(Player& p, int level) {
   EXPECT_EQ(progress.levelRecord[level], rules::levelPar(level));
   EXPECT_TRUE(progress.levelsCompleted[level]);
   EXPECT_EQ(progress.money, moneyBefore + (firstTime ? rules::levelValue(level) : 0));
+  // Booked when judged: the save and the records are on disk before the result box shows.
+  EXPECT_TRUE(std::filesystem::exists(p.dataDir() / "logistics.dat"));
+  std::ifstream records(p.dataDir() / "records.dat");
+  ASSERT_TRUE(records.good());
+  const auto saved = nlohmann::json::parse(records, nullptr, false);
+  ASSERT_TRUE(saved.is_array() && saved.size() == static_cast<std::size_t>(rules::kLevelCount));
+  EXPECT_EQ(saved[level - 1], rules::levelPar(level));
 }
 
 TEST(Playthrough, EveryLevelIsWonByItsHintAtPar) {
