@@ -26,6 +26,14 @@ std::shared_ptr<engine::ImageSheet> SpriteSheets::sheet(const std::string& id) {
 }
 
 std::string SpriteSheets::loadAll() {
+  std::vector<std::pair<std::string, engine::Filter>> files;
+  for (const assets::Entry& entry : manifest_.entries()) {
+    if (entry.frames.empty()) continue;
+    files.emplace_back(entry.variant(class_).file, entry.filter == assets::Filter::Nearest
+                                                       ? engine::Filter::nearest
+                                                       : engine::Filter::linear);
+  }
+  resources_.preloadImages(files);
   for (const assets::Entry& entry : manifest_.entries()) {
     if (entry.frames.empty()) continue;  // single images load where they are shown
     // An unreadable image still makes a sheet, one without a texture: that is a fault too.

@@ -5,8 +5,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 namespace zembrio::engine {
 
@@ -111,31 +113,63 @@ std::string doubledName(const std::string& path) {
 }
 }  // namespace
 
+Resources::Decoded Resources::decode(const std::string& file) const {
+  const std::string base = path(file);
+  if (useSuffix_ && imageScale_ >= 2.0) {
+    const std::string doubled = doubledName(base);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(doubled, ec)) {
+      if (SDL_Surface* surface = loadRgba(doubled)) return {surface, 2};
+    }
+  }
+  return {loadRgba(base), 1};
+}
+
 std::shared_ptr<Texture> Resources::image(const std::string& file, std::optional<Filter> filter) {
   const Filter f = filter.value_or(defaultFilter_);
   const auto key = std::make_pair(file, static_cast<int>(f));
   if (auto it = images_.find(key); it != images_.end()) return it->second;
 
-  const std::string base = path(file);
-  SDL_Surface* surface = nullptr;
-  float density = 1;
-  if (useSuffix_ && imageScale_ >= 2.0) {
-    const std::string doubled = doubledName(base);
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(doubled, ec)) {
-      surface = loadRgba(doubled);
-      if (surface) density = 2;
-    }
-  }
-  if (!surface) surface = loadRgba(base);
-  if (!surface) {
-    reportOnce("cannot load image " + base + ": " + IMG_GetError());
+  const Decoded decoded = decode(file);
+  if (!decoded.surface) {
+    reportOnce("cannot load image " + path(file) + ": " + IMG_GetError());
     return nullptr;
   }
-  auto tex =
-      std::make_shared<Texture>(surface, float(surface->w) / density, float(surface->h) / density, f, file);
+  SDL_Surface* surface = decoded.surface;
+  auto tex = std::make_shared<Texture>(surface, float(surface->w) / decoded.density,
+                                       float(surface->h) / decoded.density, f, file);
   images_.emplace(key, tex);
   return tex;
+}
+
+void Resources::preloadImages(const std::vector<std::pair<std::string, Filter>>& files) {
+  std::vector<std::pair<std::string, int>> keys;
+  for (const auto& [file, filter] : files) {
+    auto key = std::make_pair(file, static_cast<int>(filter));
+    if (!images_.contains(key) && std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+  }
+  if (keys.empty()) return;
+  std::vector<Decoded> decoded(keys.size());
+  // The first on this thread: the image library sets itself up on first use, and that is not
+  // safe to race.
+  decoded[0] = decode(keys[0].first);
+  std::atomic<size_t> next{1};
+  auto work = [&] {
+    for (size_t i = next++; i < keys.size(); i = next++) decoded[i] = decode(keys[i].first);
+  };
+  const size_t helpers =
+      std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1, keys.size() - 1);
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+  for (size_t i = 0; i < keys.size(); ++i) {
+    SDL_Surface* surface = decoded[i].surface;
+    if (!surface) continue;
+    images_.emplace(keys[i], std::make_shared<Texture>(surface, float(surface->w) / decoded[i].density,
+                                                       float(surface->h) / decoded[i].density,
+                                                       static_cast<Filter>(keys[i].second), keys[i].first));
+  }
 }
 
 std::shared_ptr<ImageSheet> Resources::imageSheet(const std::string& file, const SheetGeometry& geometry,

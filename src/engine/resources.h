@@ -131,6 +131,10 @@ class Resources {
   std::shared_ptr<Texture> image(const std::string& file, std::optional<Filter> filter = {});
   std::shared_ptr<ImageSheet> imageSheet(const std::string& file, const SheetGeometry& geometry,
                                          std::optional<Filter> filter = {});
+  // Reads these images on several threads at once into the cache that image() keeps, so a
+  // start-up that needs many waits for the slowest rather than for all in turn. A file that
+  // cannot be read is left for image() to report.
+  void preloadImages(const std::vector<std::pair<std::string, Filter>>& files);
 
   // The font of engine-drawn texts (alerts) when a caller names none.
   void setDefaultFont(std::string file) { defaultFont_ = std::move(file); }
@@ -156,6 +160,12 @@ class Resources {
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::map<std::string, bool> reported_;
   void reportOnce(const std::string& what);
+  struct Decoded {
+    SDL_Surface* surface = nullptr;  // RGBA, owned by whoever takes it
+    float density = 1;               // pixels per content unit: 2 for an "@2x" file
+  };
+  // Touches nothing but the file: safe on any thread.
+  Decoded decode(const std::string& file) const;
 };
 
 }  // namespace zembrio::engine
