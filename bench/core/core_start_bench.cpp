@@ -6,6 +6,7 @@
 // from the moment the process began, and the peak resident memory (VmHWM) once every sheet of
 // the regular class is loaded and a level stands on the board. Goal: under 200 MB.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -53,6 +54,14 @@ double secondsSinceProcessStart() {
   return uptime - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// CPU time of every thread of the process so far: a figure that a busy machine does not inflate.
+double processCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 long peakResidentKiB() {
   std::ifstream status("/proc/self/status");
   std::string line;
@@ -87,6 +96,7 @@ int main(int argc, char** argv) {
     presentFirstFrame(driver);
     const double sinceProcess = secondsSinceProcessStart();
     const double boot = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    const double cpu = processCpuSeconds();
     // A level on the board as well: its sheets are the regular class's, already loaded.
     std::string error;
     auto script = engine::headless::parseScript("level 57\nwait 1500\n", &driver.app().scriptCommands());
@@ -96,6 +106,7 @@ int main(int argc, char** argv) {
     std::printf("process start to first presented frame (cold): %.1f ms (goal < 250 ms)\n",
                 sinceProcess * 1000);
     std::printf("game boot to first presented frame (cold):     %.1f ms\n", boot * 1000);
+    std::printf("CPU time to the first frame, all threads:       %.1f ms\n", cpu * 1000);
     std::printf("peak memory, regular class, every sheet and a level: %.1f MB (goal < 200 MB)%s\n",
                 peak / 1024.0, error.empty() ? "" : (" [level failed: " + error + "]").c_str());
   }
