@@ -116,6 +116,8 @@ void GameNetwork::googlePlayGamesListener(const engine::NetworkAnswer& a) {
         service().loadAchievements([this](const engine::NetworkAnswer& r) { googlePlayGamesListener(r); });
         online.loggedIntoGC = true;
         online.playerID = a.playerId;
+      } else {
+        online.loggedIntoGC = false;
       }
     } else {
       online.loggedIntoGC = false;

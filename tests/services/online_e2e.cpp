@@ -292,6 +292,16 @@ TEST(RewardedVideoService, NoVideoReadyTakesTheBlackAwayAndAppleHasNone) {
     EXPECT_FALSE(o.video().blackFaderRect());
     EXPECT_FALSE(o.driver->app().videoNetwork().showing());
   }
+  // A network that says nothing is started once more 16 s after the game screen, and never again.
+  for (VideoMode mode : {VideoMode::Ok, VideoMode::Silent}) {
+    Online o(engine::Store::Google, NetworkMode::SignedIn, mode);
+    o.video().start();
+    o.wait(RewardedVideo::kInitAdsDelay + RewardedVideo::kSecondInit + 100);
+    EXPECT_EQ(o.driver->app().videoNetwork().initCount(), mode == VideoMode::Silent ? 2 : 1);
+    EXPECT_EQ(o.video().videoAdsAwake(), mode == VideoMode::Ok);
+    o.wait(60000);
+    EXPECT_EQ(o.driver->app().videoNetwork().initCount(), mode == VideoMode::Silent ? 2 : 1);
+  }
   {
     Online o(engine::Store::Apple);
     videoReady(o);
