@@ -46,9 +46,7 @@ void Game::refreshDailyQuotas() {
   }
 }
 
-void Game::startGameNetwork() {
-  // The sign-in (services_->gameNetwork().signIn()) is wired here with the online issue.
-}
+void Game::startGameNetwork() { services_->gameNetwork().signIn(); }
 
 bool Game::onSystemEvent(const std::string& type) {
   const BuildFlags& flags = ctx_->flags;

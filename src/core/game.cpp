@@ -154,6 +154,8 @@ bool Game::start() {
     data.current.level = 0;
     openMainMenu();
   }
+  // The advertising service loads and the video network starts from the game screen's build.
+  services_->rewardedVideo().start();
   screen_->createStepCounter();
   return true;
 }

@@ -385,7 +385,7 @@ TEST(Teardown, LeavesNothingBehind) {
   // A first level takes the title screen away and the start-up's one-shots run out; what is
   // left after its teardown is what every later teardown must come back to.
   ASSERT_TRUE(g.start(1));
-  g.driver->wait(300);
+  g.driver->wait(services::RewardedVideo::kInitAdsDelay + services::RewardedVideo::kSecondInit);
   g.level().clearLevel();
   g.driver->step();
   const Census empty = census(g);

@@ -381,7 +381,8 @@ TEST(MenuRobustness, TenMinutesOfRandomTapsAndSwipes) {
 TEST(MenuTeardown, LeavesNothingBehindEvenHalfwayToTheHeadquarters) {
   MenuGame g;
   g.ctx().services->createLicenseGroup();
-  g.d().step();
+  // The start-up's one-shots (the video network's start among them) run out first.
+  g.d().wait(services::RewardedVideo::kInitAdsDelay + services::RewardedVideo::kSecondInit);
   engine::Group& root = g.d().stage().rootGroup();
   const int children = root.numChildren();
   const std::size_t tasks = g.ctx().scheduler().activeCount();
