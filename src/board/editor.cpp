@@ -69,7 +69,8 @@ void LevelEditor::createToolbar() {
   toolBarBg_->addTouchListener([](const TouchEvent&) { return true; });
   toolsize_ = ctx_.gui.tilesize * 0.7f;
   const float T = toolsize_;
-  const std::string tiles = "tileSequenceDataRegular";
+  // The toolbar shows on hover-world levels only: its icons wear that world's looks.
+  const std::string tiles = "tileSequenceDataFuture";
 
   // Drawn in this order, the selector last of all.
   grasstool_ = newToolSprite(tiles, "grass", -1.5f * T, 0, "grasstool");

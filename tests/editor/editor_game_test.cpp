@@ -258,7 +258,9 @@ TEST(EditorGame, APaintedLevelAndItsHintAreSavedReadBackAndWon) {
       player.ctx().play->gamePlayButtonTouched(up);
     }
     EXPECT_EQ(player.ctx().level->state().phase, rules::Phase::Running);
-    for (int t = 0; t < 200 && !player.ctx().data.current.resultShowing; ++t) player.driver().wait(100);
+    for (int t = 0; t < 200 && player.ctx().level->state().phase == rules::Phase::Running; ++t) {
+      player.driver().wait(100);
+    }
     EXPECT_EQ(player.ctx().level->state().run.levelComplete, rules::RunOutcome::Won);
   }
   std::error_code ec;
@@ -319,9 +321,41 @@ TEST(EditorGame, ColourIconsStepOnlyWhenAlreadyPicked) {
   g.tap("redcartool");
   EXPECT_FALSE(g.driver().find("copterTool")->isVisible);
   EXPECT_EQ(g.driver().find("redcartool")->alpha, 1.0f);
-  // Play and a touch on the board's background put the tool down.
-  g.editor().unselectTool();
+  // A touch on the board's background puts the tool down.
+  engine::Point free{-1, -1};
+  for (float y = 1020; y > 900 && free.x < 0; y -= 10) {
+    for (float x = 4; x < 768 && free.x < 0; x += 12) {
+      for (const auto& hit : g.driver().stage().hitObjects(x, y)) {
+        if (!hit->hasTouchListeners()) continue;
+        if (hit->name == "background01") free = {x, y};
+        break;
+      }
+    }
+  }
+  ASSERT_GE(free.x, 0);
+  g.driver().tap(free.x, free.y);
+  EXPECT_FALSE(g.editor().toolPicked());
   EXPECT_FALSE(g.driver().find("editorSelector")->isVisible);
+}
+
+TEST(EditorGame, PlayPutsTheToolDownAndTheRunIsTheGamesOwn) {
+  EditorGame g;
+  ASSERT_TRUE(g.start(kLevel));
+  paintSmallLevel(g);
+  g.editor().unselectTool();
+  g.drag({56, 57, 58, 59, 60});
+  g.tap("roadtool");
+  ASSERT_TRUE(g.editor().toolPicked());
+  engine::TouchEvent up;
+  up.phase = engine::TouchPhase::ended;
+  if (!g.tap("playButton")) g.ctx().play->gamePlayButtonTouched(up);
+  EXPECT_FALSE(g.editor().toolPicked());
+  ASSERT_EQ(g.ctx().level->state().phase, rules::Phase::Running);
+  // During the run the toolbar does nothing.
+  g.tap("grasstool");
+  EXPECT_FALSE(g.editor().toolPicked());
+  for (int t = 0; t < 200 && g.ctx().level->state().phase == rules::Phase::Running; ++t) g.driver().wait(100);
+  EXPECT_EQ(g.ctx().level->state().run.levelComplete, rules::RunOutcome::Won);
 }
 
 TEST(EditorGame, PaintingOverVehiclesCratesAndHousesTakesThemAway) {
