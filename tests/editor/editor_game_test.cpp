@@ -57,6 +57,8 @@ class EditorGame {
     s.editorMode = editor;
     s.dataDir = data_;
     s.resDir = std::move(resDir);
+    // A sanitizer build has no images of its own: it may borrow another build's.
+    if (const char* res = std::getenv("ZEMBRIO_TEST_RES_DIR"); res && s.resDir.empty()) s.resDir = res;
     driver_ = std::make_unique<engine::headless::HeadlessDriver>(
         s, ZEMBRIO_RES_DIR, [this](engine::App& app) { game_ = core::Game::boot(app).get(); });
   }
@@ -147,12 +149,14 @@ rules::RunOutcome playOut(rules::Board board) {
 // A copy of the resource folder in links, with the designer's two files added to future3/.
 fs::path shippedSetWith(const fs::path& levelFile, const fs::path& hintFile) {
   const fs::path res = freshFolder("res");
-  for (const auto& entry : fs::directory_iterator(ZEMBRIO_RES_DIR)) {
+  const char* borrowed = std::getenv("ZEMBRIO_TEST_RES_DIR");
+  const fs::path shipped = borrowed ? fs::path(borrowed) : fs::path(ZEMBRIO_RES_DIR);
+  for (const auto& entry : fs::directory_iterator(shipped)) {
     if (entry.path().filename() == "future3") continue;
     fs::create_symlink(entry.path(), res / entry.path().filename());
   }
   fs::create_directories(res / "future3");
-  for (const auto& entry : fs::directory_iterator(fs::path(ZEMBRIO_RES_DIR) / "future3")) {
+  for (const auto& entry : fs::directory_iterator(shipped / "future3")) {
     const fs::path name = entry.path().filename();
     if (name == levelFile.filename() || name == hintFile.filename()) continue;
     fs::create_symlink(entry.path(), res / "future3" / name);
