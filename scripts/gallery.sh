@@ -22,7 +22,8 @@ shoot() {
   local name=$1 device=$2 lang=$3
   shift 3
   printf '%s\n' "$@" > "$work/$name.txt"
-  if ! "$game" --headless --device "$device" --lang "$lang" --script "$work/$name.txt"; then
+  # shellcheck disable=SC2086  # $extra holds whole flags
+  if ! "$game" --headless --device "$device" --lang "$lang" ${extra:-} --script "$work/$name.txt"; then
     echo "gallery: $name failed" >&2
     return 1
   fi
@@ -55,6 +56,21 @@ done
 for lang in en fi es de it pt fr ja; do
   shoot "level37-$lang" ipad "$lang" "level 37" "wait 2000" "shot $out/level37-$lang.png" || status=1
 done
+
+# The headquarters at each of its looks, a reward drop in the air, the credits pages and the
+# fireworks, in the regular and phone classes. The game opens straight on the menu for these.
+extra="--release-mode off"
+for device in ipad iphone5; do
+  for stage in 0 1 3 8 12 16 20 24 25 30 35 40; do
+    shoot "hq$stage-$device" "$device" en "hq $stage" "wait 2600" "shot $out/hq$stage-$device.png" || status=1
+  done
+  shoot "hq-drop-$device" "$device" en "hq 13 reward" "wait 1200" "shot $out/hq-drop-$device.png" || status=1
+  shoot "hq-credits-$device" "$device" en "hq 20" "wait 2600" "tap vlStatue" "wait 400" \
+    "shot $out/hq-credits1-$device.png" "tap creditsRightButton" "wait 300" "shot $out/hq-credits2-$device.png" \
+    "tap creditsRightButton" "wait 300" "shot $out/hq-credits3-$device.png" || status=1
+  shoot "hq-fireworks-$device" "$device" en "hq 40" "wait 9600" "shot $out/hq-fireworks-$device.png" || status=1
+done
+extra=
 
 echo "gallery: pictures in $out"
 exit $status

@@ -8,6 +8,7 @@
 
 #include "board/level.h"
 #include "core/game.h"
+#include "screens/main_menu.h"
 #include "rules/board.h"
 
 namespace zembrio::core {
@@ -126,6 +127,37 @@ void registerTestCommands(GameContext& ctx) {
       error = "level " + std::to_string(n) + " does not start: " + ctx.level->lastError();
       return false;
     }
+    return true;
+  });
+  // For looking at the headquarters: the first STAGE sets complete (the others not), then the
+  // menu's drive to the island, with the reward drop when "reward" follows.
+  commands.add("hq", [&ctx](const std::vector<std::string>& args, std::string& error) {
+    int stage = -1;
+    if (!args.empty() && args.size() <= 2) {
+      const std::string& a = args[0];
+      auto [end, ec] = std::from_chars(a.data(), a.data() + a.size(), stage);
+      if (ec != std::errc() || end != a.data() + a.size()) stage = -1;
+    }
+    const bool reward = args.size() == 2 && args[1] == "reward";
+    if (stage < 0 || stage > kSetCount || (args.size() == 2 && !reward)) {
+      error = "hq needs a stage from 0 to 40, optionally followed by reward";
+      return false;
+    }
+    screens::MainMenu* menu = ctx.game->mainMenu();
+    if (!menu || ctx.game->hqScreen() || ctx.data.view != "mainmenu") {
+      error = "hq needs the main menu on screen";
+      return false;
+    }
+    Progress& p = ctx.data.progress;
+    p.numberOfLevelsCompleted = 0;
+    for (int level = 1; level <= kLevelCount; ++level) {
+      p.levelsCompleted[level] = level <= stage * 10;
+      p.numberOfLevelsCompleted += p.levelsCompleted[level] ? 1 : 0;
+    }
+    // As the menu's truck leaves for the island: no menu input until the hand-over.
+    ctx.data.menu.menuUIActive = false;
+    ctx.data.menu.enteringHq = true;
+    menu->group()->dispatchEvent("enterHq", reward);
     return true;
   });
   commands.add("dump", [&ctx](const std::vector<std::string>& args, std::string& error) {

@@ -93,6 +93,15 @@ class MainMenu {
   int menumode() const { return menumode_; }
   bool torn() const { return torn_; }
 
+  // The headquarters drags the sky and the clouds with its swipe.
+  float skyTextureOffset() const { return skyOffset_; }
+  void setSkyTextureOffset(float offset);
+  struct CloudSprite {
+    engine::Handle<engine::Image> image;
+    float velocity = 0;
+  };
+  std::vector<CloudSprite> cloudSprites() const;
+
   // The set prices, by set (index 0 unused).
   static int levelSetCost(int set);
 

@@ -155,4 +155,15 @@ void MainMenu::menuFrameUpdate() {
   }
 }
 
+void MainMenu::setSkyTextureOffset(float offset) {
+  skyOffset_ = offset;
+  applyOffsets();
+}
+
+std::vector<MainMenu::CloudSprite> MainMenu::cloudSprites() const {
+  std::vector<CloudSprite> out;
+  for (const Cloud& c : clouds_) out.push_back({c.image, c.velocity});
+  return out;
+}
+
 }  // namespace zembrio::screens

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/app.h"
 
@@ -21,5 +22,13 @@ inline std::string facebookPageUrl(const engine::App& app) { return app.serviceI
 inline std::string twitterPageUrl(const engine::App& app) { return app.serviceIds().link("twitter"); }
 // The game's download page: the end of a shared mail and the link of a shared post.
 inline std::string downloadUrl(const engine::App& app) { return app.serviceIds().link("download"); }
+
+// The maker's other games that the credits promote: on Apple devices the game's App Store page,
+// on the Google build the Google Play page of its package (links "<game>Apple", "<game>Google").
+inline std::string promotedGameUrl(const engine::App& app, std::string_view game) {
+  return app.serviceIds().link(std::string(game) + (app.settings().isApple() ? "Apple" : "Google"));
+}
+
+inline constexpr const char* kCopyrightNotice = "(c) 2026 Zembrio makers";
 
 }  // namespace zembrio::services
