@@ -28,6 +28,7 @@ struct HqScene {
     driver = std::make_unique<engine::headless::HeadlessDriver>(
         settings, ZEMBRIO_RES_DIR, [this](engine::App& app) { game = core::Game::boot(app); });
     driver->step();
+    if (!game.lock()->mainMenu()) return;  // no menu to drive from
     core::GameContext& ctx = game.lock()->context();
     ctx.data.progress.levelsCompleted.fill(true);
     ctx.data.progress.numberOfLevelsCompleted = core::kLevelCount;
@@ -41,6 +42,7 @@ struct HqScene {
 
 void hq_frame(benchmark::State& state) {
   HqScene scene;
+  if (!scene.hq()) state.SkipWithError("the headquarters did not open");
   for (auto _ : state) scene.driver->step();
   state.counters["particles"] = scene.hq() ? scene.hq()->fireworksParticleCount() : -1;
 }
@@ -48,6 +50,7 @@ BENCHMARK(hq_frame)->Unit(benchmark::kMicrosecond);
 
 void hq_frame_with_list(benchmark::State& state) {
   HqScene scene;
+  if (!scene.hq()) state.SkipWithError("the headquarters did not open");
   engine::DrawList list;
   const engine::Stage& stage = scene.driver->stage();
   const auto box = engine::computeLetterbox(stage.contentWidth(), stage.contentHeight(), stage.contentWidth(),
