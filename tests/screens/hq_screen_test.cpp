@@ -592,14 +592,15 @@ TEST(HqCredits, ButtonsDipAndActOnceTheirTweenEnds) {
   g.driver->wait(150);
   ASSERT_EQ(g.urls().size(), 1u);
   EXPECT_TRUE(g.data().progress.ratingAsked);
-  EXPECT_NE(g.urls()[0].find(services::kGooglePlayPackage), std::string::npos);
+  EXPECT_EQ(g.urls()[0], services::storePageUrl(g.driver->app()));
 
   ASSERT_TRUE(g.driver->tap("mokkaloButton"));
   // Closing during the dip does not stop its action.
   g.hq()->closeCreditsWindow();
   g.driver->wait(450);
   ASSERT_EQ(g.urls().size(), 2u);
-  EXPECT_NE(g.urls()[1].find(services::kMokkaloGame.googlePlayPackage), std::string::npos);
+  EXPECT_EQ(g.urls()[1], services::promotedGameUrl(g.driver->app(), "mokkalo"));
+  EXPECT_NE(g.urls()[1].find("play.google.com"), std::string::npos);
 
   ASSERT_TRUE(g.driver->tap("vlStatue"));
   g.driver->wait(320);
@@ -610,8 +611,8 @@ TEST(HqCredits, ButtonsDipAndActOnceTheirTweenEnds) {
   ASSERT_TRUE(g.driver->tap("twitterbutton"));
   g.driver->wait(450);
   ASSERT_EQ(g.urls().size(), 4u);
-  EXPECT_EQ(g.urls()[2], services::kFacebookPageUrl);
-  EXPECT_EQ(g.urls()[3], services::kTwitterPageUrl);
+  EXPECT_EQ(g.urls()[2], services::facebookPageUrl(g.driver->app()));
+  EXPECT_EQ(g.urls()[3], services::twitterPageUrl(g.driver->app()));
 }
 
 TEST(HqCredits, TheBackKeyClosesTheWindowAndASecondTapDoesNothing) {
