@@ -9,6 +9,7 @@
 #include "board/level.h"
 #include "core/game.h"
 #include "screens/main_menu.h"
+#include "services/services.h"
 #include "rules/board.h"
 
 namespace zembrio::core {
@@ -154,6 +155,7 @@ void registerTestCommands(GameContext& ctx) {
       p.levelsCompleted[level] = level <= stage * 10;
       p.numberOfLevelsCompleted += p.levelsCompleted[level] ? 1 : 0;
     }
+    if (ctx.services) ctx.services->coinCard().refreshNumbers();
     // As the menu's truck leaves for the island: no menu input until the hand-over.
     ctx.data.menu.menuUIActive = false;
     ctx.data.menu.enteringHq = true;
