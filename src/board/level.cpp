@@ -82,6 +82,7 @@ bool Level::startLevel(bool keepMusic) {
   screen.levelStartTitle.coinboardText->setText(coins);
   screen.levelStartTitle.coinboardTextShadow->setText(coins);
   ctx.services->showLicenseGroup("hidden");
+  ctx.services->hideHintDialog();
   data.current.levelComplete = false;
 
   data.current.exitingGame = false;

@@ -29,6 +29,7 @@ void Level::clearLevel() {
   dropIn_.cancelAll();
   data.current.hintSuggestionTimer.cancel();
   data.current.hintSuggestionTimer = {};
+  ctx.services->hideHintDialog();
   ctx.play->resetDrawingState();
   removeAnimCargos();
 

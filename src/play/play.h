@@ -52,6 +52,14 @@ class Play {
   // every route arrow.
   void resetDrawingState();
 
+  // A hint replay draws through these (hint_drawing.cpp). `clearForHint` takes every route
+  // and player drop point off and puts the vehicles home; `selectForHint` picks the vehicle
+  // (`selectedCar`, -1 for none) whose route `appendRouteLine` extends by one cell, as a
+  // finger's line would: a cell the vehicle may not enter is skipped.
+  void clearForHint();
+  void selectForHint(int vehicle);
+  bool appendRouteLine(int cell);
+
   // Route display, called after anything changed a route (drawing, a hint replay).
   void refreshRoutes();
   void updateStepCounter(bool reset = false);

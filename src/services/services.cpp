@@ -9,11 +9,6 @@ bool Services::playSound(std::string_view key) { return ctx_.sounds->playSound(k
 void Services::setBoardDesaturation(float intensity) { ctx_.level->setBoardDesaturation(intensity); }
 // The markers are board objects: the board makes them where its rules allow a drop point.
 void Services::createDropPointHelpMarkers() { ctx_.level->createDropPointHelpMarkers(); }
-void Services::updateHelpButtonState() {}
-void Services::pulseHintButton() {}
-bool Services::helpButtonTouched(const engine::TouchEvent&) { return true; }
 void Services::showLicenseGroup(std::string_view mode) { coinCard_.show(mode); }
-bool Services::closeHintDialogButtonTouched(const engine::TouchEvent&) { return true; }
-void Services::createHintDialog() {}
 
 }  // namespace zembrio::services

@@ -8,6 +8,8 @@
 #include "engine/display.h"
 #include "services/coin_card.h"
 #include "services/game_network.h"
+#include "services/hint_dialog.h"
+#include "services/hints.h"
 #include "services/rewarded_video.h"
 
 namespace zembrio::services {
@@ -15,20 +17,29 @@ namespace zembrio::services {
 class Services {
  public:
   explicit Services(core::GameContext& ctx)
-      : ctx_(ctx), coinCard_(ctx), gameNetwork_(ctx), rewardedVideo_(ctx) {}
+      : ctx_(ctx),
+        coinCard_(ctx),
+        gameNetwork_(ctx),
+        rewardedVideo_(ctx),
+        hintDialog_(ctx),
+        hints_(ctx, hintDialog_) {}
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;
 
   bool playSound(std::string_view key);
   void setBoardDesaturation(float intensity);
   void createDropPointHelpMarkers();
-  void updateHelpButtonState();
-  void pulseHintButton();
+  void updateHelpButtonState() { hints_.updateHelpButtonState(); }
+  void pulseHintButton() { hints_.pulseHintButton(); }
+  // `addHints`; `videoCounted` when the rewarded video has already booked the view for today.
+  bool addHints(int count, bool videoCounted = false) { return hints_.addHints(count, videoCounted); }
+  void showHintForLevel() { hints_.showHintForLevel(); }
+  void drawHint(const rules::HintRecord* hint) { hints_.drawHint(hint); }
   // The tutorials of levels 1 (the hand that draws from the first truck), 51 (the hand on the
   // centre tile: player drop points) and 21 (the crate picture); number 1, 3 or 4.
   void createTutorialHand() {}
   void showTutorial(int) {}
-  bool helpButtonTouched(const engine::TouchEvent& event);
+  bool helpButtonTouched(const engine::TouchEvent& event) { return hints_.helpButtonTouched(event); }
   // `createLicenseGroup` (once) and `showLicenseGroup`: "hidden", "show" or "showfull".
   void createLicenseGroup() {
     coinCard_.create();
@@ -36,23 +47,32 @@ class Services {
   }
   void showLicenseGroup(std::string_view mode);
   CoinCard& coinCard() { return coinCard_; }
-  bool hintDialogOpen() const { return false; }
+  bool hintDialogOpen() const { return hintDialog_.isOpen(); }
+  HintDialog& hintDialog() { return hintDialog_; }
+  // The level's start and teardown put the dialog away.
+  void hideHintDialog() { hintDialog_.hide(); }
+  // The dialog went away (closed, or a hint spent in it).
+  void hintDialogClosed() {}
   // The online services. The core calls gameNetwork().signIn() at the application start and
   // rewardedVideo().start() once the game screen is built; the level's teardown calls
   // rewardedVideo().removeBlackFader().
   GameNetwork& gameNetwork() { return gameNetwork_; }
   RewardedVideo& rewardedVideo() { return rewardedVideo_; }
-  bool closeHintDialogButtonTouched(const engine::TouchEvent& event);
+  bool closeHintDialogButtonTouched(const engine::TouchEvent& event) {
+    return hintDialog_.closeHintDialogButtonTouched(event);
+  }
   // `createHintDialog`; it is built once, with the first menu, and its group tells that the
   // result box and the coin card are built too.
-  void createHintDialog();
-  bool hintDialogBuilt() const { return false; }
+  void createHintDialog() { hintDialog_.create(); }
+  bool hintDialogBuilt() const { return hintDialog_.created(); }
 
  private:
   core::GameContext& ctx_;
   CoinCard coinCard_;
   GameNetwork gameNetwork_;
   RewardedVideo rewardedVideo_;
+  HintDialog hintDialog_;
+  Hints hints_;
 };
 
 }  // namespace zembrio::services
