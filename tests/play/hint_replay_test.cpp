@@ -55,10 +55,7 @@ void spendAndWin(Player& p, int level) {
     EXPECT_EQ(helpLook(p), "helpavailable");
   }
   EXPECT_EQ(rules::stepCount(p.state().board), rules::levelPar(level));
-  p.press("playButton");
-  ASSERT_EQ(p.state().phase, rules::Phase::Running);
-  p.press("ffButton");
-  ASSERT_TRUE(p.waitForResult());
+  ASSERT_TRUE(p.playFast());
   EXPECT_EQ(p.state().run.levelComplete, rules::RunOutcome::Won);
   EXPECT_EQ(progress.levelRecord[level], rules::levelPar(level));
 }

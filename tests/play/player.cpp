@@ -121,6 +121,13 @@ void Player::press(const std::string& control) {
   driver_->step();
 }
 
+bool Player::playFast() {
+  press("playButton");
+  if (state().phase != rules::Phase::Running) return false;
+  press("ffButton");
+  return waitForResult();
+}
+
 bool Player::waitForResult(long long limitMs) {
   for (long long t = 0; t < limitMs; t += 50) {
     if (ctx().data.current.resultShowing) return true;

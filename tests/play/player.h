@@ -36,6 +36,9 @@ class Player {
   bool drawHint(int level);
   // A run control by name ("playButton", "stopButton", "ffButton", "retryButton").
   void press(const std::string& control);
+  // Play, then fast-forward, then the wait for the result: false when no run started or no
+  // result came.
+  bool playFast();
   // Waits until a result shows (or `limitMs` passes); true when one does.
   bool waitForResult(long long limitMs = 60000);
   void wait(long long ms) { driver_->wait(ms); }

@@ -23,10 +23,7 @@ void playThrough(Player& p, int level) {
   ASSERT_TRUE(p.ctx().data.current.uiactive);
   ASSERT_TRUE(p.drawHint(level));
   EXPECT_EQ(rules::stepCount(p.state().board), rules::levelPar(level));
-  p.press("playButton");
-  ASSERT_EQ(p.state().phase, rules::Phase::Running);
-  p.press("ffButton");
-  ASSERT_TRUE(p.waitForResult());
+  ASSERT_TRUE(p.playFast());
   EXPECT_EQ(p.state().run.levelComplete, rules::RunOutcome::Won);
   EXPECT_EQ(p.ctx().data.current.levelComplete, std::optional<bool>(true));
   EXPECT_EQ(progress.levelRecord[level], rules::levelPar(level));
