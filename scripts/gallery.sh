@@ -72,5 +72,17 @@ for device in ipad iphone5; do
 done
 extra=
 
+# The look tests' pictures: every island page, an open set, a locked city and each dialog (menu), a route half
+# drawn, a run, a crash, a failure and the result (play), and the online stand-ins' views.
+looks() { # variable folder binary filter
+  local bin=build/tests/$3
+  if [ ! -x "$bin" ]; then cmake --build build --target "$(basename "$3")" >/dev/null; fi
+  mkdir -p "$out/$2"
+  env "$1=$out/$2" "$bin" --gtest_filter="$4" >/dev/null || { echo "gallery: $2 failed" >&2; return 1; }
+}
+looks ZEMBRIO_MENU_SHOTS menu-look screens/screens_tests 'MenuLook.*' || status=1
+looks ZEMBRIO_PLAY_SHOTS play-look play/play_tests 'PlayLook.*' || status=1
+looks ZEMBRIO_ONLINE_SHOTS online-look services/services_game_tests '*Pictures*:*Look*' || status=1
+
 echo "gallery: pictures in $out"
 exit $status

@@ -11,6 +11,7 @@
 #include "screens/main_menu.h"
 #include "services/services.h"
 #include "rules/board.h"
+#include "screens/main_menu.h"
 
 namespace zembrio::core {
 
@@ -88,6 +89,20 @@ std::string dumpState(GameContext& ctx) {
   j["uiactive"] = data.current.uiactive;
   j["resultShowing"] = data.current.resultShowing;
   j["money"] = data.progress.money;
+  {
+    ordered_json menu;
+    menu["page"] = data.menu.menuPage;
+    menu["setNumber"] = data.menu.setNumber;
+    const screens::MainMenu* m = ctx.game->mainMenu();
+    menu["open"] = m != nullptr;
+    menu["openSet"] = m ? m->openSetNumber() : 0;
+    std::string dialog;
+    if (m && m->thumbButtonDialog() && m->thumbButtonDialog()->isVisible) dialog = "rateAndFollow";
+    if (m && m->stepCounterUnlockDialog() && m->stepCounterUnlockDialog()->isVisible) dialog = "parCountUnlock";
+    menu["dialog"] = dialog;
+    menu["uiActive"] = data.menu.menuUIActive;
+    j["menu"] = std::move(menu);
+  }
   j["phase"] = phaseName(level.state().phase);
   j["verdict"] = level.loaded() ? verdictName(level.state().run.levelComplete) : "undecided";
   ordered_json cells = ordered_json::array();

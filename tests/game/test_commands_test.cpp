@@ -51,6 +51,9 @@ TEST(TestCommands, LevelThenDumpDescribesTheBoard) {
     EXPECT_DOUBLE_EQ(v["x"].get<double>(), j["cells"][cell - 1]["x"].get<double>());
   }
   EXPECT_EQ(j["display"]["kind"], "group");
+  // A level was chosen as its window does: the menu is gone, its set remembered.
+  EXPECT_FALSE(j["menu"]["open"].get<bool>());
+  EXPECT_EQ(j["menu"]["setNumber"], 6);
   std::filesystem::remove(file);
 }
 
