@@ -4,6 +4,7 @@
 #include "screens/hq_screen.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "board/sprite_sheets.h"
 #include "core/game.h"
@@ -62,7 +63,14 @@ HqScreen::HqScreen(core::GameContext& ctx, bool showReward) : ctx_(ctx), showRew
 HqScreen::~HqScreen() { removeMenuAssets(); }
 
 void HqScreen::playSound(const char* key) {
-  if (ctx_.sounds) ctx_.sounds->playSound(key);
+  if (!ctx_.sounds || !ctx_.sounds->playSound(key)) return;
+  const int channel = ctx_.sounds->lastEffectChannel();
+  // The rotor is halted when the screen goes; a later effect on its channel means it is over.
+  if (std::string_view(key) == "helicopter") {
+    helicopterChannel_ = channel;
+  } else if (channel == helicopterChannel_) {
+    helicopterChannel_ = 0;
+  }
 }
 
 void HqScreen::storeTimer(const std::string& name, engine::Millis delay, std::function<void()> fn) {
@@ -336,6 +344,9 @@ bool HqScreen::removeMenuAssets() {
     ctx_.screen->backgroundGroup->removeEventListener(swipeListener_);
   swipeListener_ = 0;
   ctx_.timers.cancel("fireworksTimer");
+  if (helicopterChannel_ > 0 && ctx_.sounds && ctx_.sounds->audio().isPlaying(helicopterChannel_))
+    ctx_.sounds->audio().stop(helicopterChannel_);
+  helicopterChannel_ = 0;
   if (fireworks_) {
     fireworks_->cleanUp();
     fireworks_.reset();

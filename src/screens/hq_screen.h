@@ -144,7 +144,8 @@ class HqScreen {
   core::GameContext& ctx_;
   bool showReward_ = false;
   bool torn_ = false;
-  bool pendingExit_ = false;  // the reward truck left while the credits were open
+  bool pendingExit_ = false;
+  int helicopterChannel_ = 0;  // the effect channel the rotor sound plays on, 0 none  // the reward truck left while the credits were open
   int stage_ = 0;
   engine::Handle<engine::Group> group_;
 
