@@ -110,13 +110,7 @@ void HqScreen::updateFlagPole() {
     pole->isVisible = false;
     return;
   }
-  ctx_.screen->hud.flagPoleAnim.cancel();
-  pole->isVisible = true;
-  pole->toFront();
-  pole->setSequence("flagpoleshadow");
-  pole->x = W() / 2 + S(270);
-  pole->y = H() / 2 + S(35);
-  pole->xScale = pole->yScale = ctx_.screen->hud.flagPoleOriginalScale;
+  ctx_.screen->flagPoleShowHq();
 }
 
 // ---- the island and the billboard

@@ -8,6 +8,7 @@
 
 #include "hq_fixture.h"
 #include "screens/hq_fireworks.h"
+#include "rules/level_tables.h"
 #include "services/service_ids.h"
 
 namespace zembrio::screens {
@@ -680,6 +681,38 @@ TEST(HqFireworksTest, TenMinutesAtStageFortyStaySteadyAndStopWithTheScreen) {
   leave(g);
   EXPECT_FALSE(g.find("hqFireworks").alive());
   EXPECT_FALSE(g.ctx().timers.get("fireworksTimer").active());
+}
+
+TEST(HqFlagPole, ShownInParModeWithEveryCityPerfectAndHiddenWhenTheScreenCloses) {
+  HqGame g;
+  auto& p = g.data().progress;
+  g.completeSets(40);
+  for (int l = 1; l <= core::kLevelCount; ++l) p.levelRecord[l] = rules::levelPar(l);
+  p.parCountAvailable = p.parCountEnabled = true;
+  // The cities judge their sets when the menu is built.
+  g.g().closeMainMenu();
+  g.g().openMainMenu();
+  g.driver->step();
+  g.enter(false);
+  auto pole = g.ctx().screen->hud.flagPole;
+  EXPECT_TRUE(pole->isVisible);
+  EXPECT_EQ(pole->sequence(), "flagpoleshadow");
+  EXPECT_NEAR(pole->x, g.W() / 2 + g.S(270), 0.5f);
+  leave(g);
+  EXPECT_FALSE(pole->isVisible);
+
+  p.parCountEnabled = false;
+  g.enter(false);
+  EXPECT_FALSE(pole->isVisible) << "par mode must be on";
+  leave(g);
+
+  p.parCountEnabled = true;
+  p.levelRecord[123] = rules::levelPar(123) + 1;
+  g.g().closeMainMenu();
+  g.g().openMainMenu();
+  g.driver->step();
+  g.enter(false);
+  EXPECT_FALSE(pole->isVisible) << "one level over par";
 }
 
 }  // namespace
