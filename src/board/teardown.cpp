@@ -30,6 +30,7 @@ void Level::clearLevel() {
   data.current.hintSuggestionTimer.cancel();
   data.current.hintSuggestionTimer = {};
   ctx.services->hideHintDialog();
+  ctx.services->removeTutorials();
   ctx.play->resetDrawingState();
   removeAnimCargos();
 

@@ -86,6 +86,7 @@ void Play::startRun() {
   exitDrawingMode();
   setControls("playdown", "stopactive", "ffactive");
   look(s.helpButton, "helpup");
+  ctx_.services->hideTutorialHand();
   s.playButton.active = false;
   s.stopButton.active = true;
   s.ffButton.active = true;

@@ -11,6 +11,7 @@
 #include "services/hint_dialog.h"
 #include "services/hints.h"
 #include "services/rewarded_video.h"
+#include "services/tutorials.h"
 
 namespace zembrio::services {
 
@@ -22,7 +23,8 @@ class Services {
         gameNetwork_(ctx),
         rewardedVideo_(ctx),
         hintDialog_(ctx),
-        hints_(ctx, hintDialog_) {}
+        hints_(ctx, hintDialog_),
+        tutorials_(ctx) {}
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;
 
@@ -37,8 +39,12 @@ class Services {
   void drawHint(const rules::HintRecord* hint) { hints_.drawHint(hint); }
   // The tutorials of levels 1 (the hand that draws from the first truck), 51 (the hand on the
   // centre tile: player drop points) and 21 (the crate picture); number 1, 3 or 4.
-  void createTutorialHand() {}
-  void showTutorial(int) {}
+  void createTutorialHand() { tutorials_.createTutorialHand(); }
+  bool showTutorial(int kind) { return tutorials_.showTutorial(kind); }
+  // Play hides the hand; the level's teardown removes the hand and the crate picture.
+  void hideTutorialHand() { tutorials_.hideHand(); }
+  void removeTutorials() { tutorials_.removeAll(); }
+  Tutorials& tutorials() { return tutorials_; }
   bool helpButtonTouched(const engine::TouchEvent& event) { return hints_.helpButtonTouched(event); }
   // `createLicenseGroup` (once) and `showLicenseGroup`: "hidden", "show" or "showfull".
   void createLicenseGroup() {
@@ -52,7 +58,7 @@ class Services {
   // The level's start and teardown put the dialog away.
   void hideHintDialog() { hintDialog_.hide(); }
   // The dialog went away (closed, or a hint spent in it).
-  void hintDialogClosed() {}
+  void hintDialogClosed() { tutorials_.hintDialogClosed(); }
   // The online services. The core calls gameNetwork().signIn() at the application start and
   // rewardedVideo().start() once the game screen is built; the level's teardown calls
   // rewardedVideo().removeBlackFader().
@@ -73,6 +79,7 @@ class Services {
   RewardedVideo rewardedVideo_;
   HintDialog hintDialog_;
   Hints hints_;
+  Tutorials tutorials_;
 };
 
 }  // namespace zembrio::services
