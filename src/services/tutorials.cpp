@@ -64,7 +64,6 @@ bool Tutorials::showTutorial(int kind) {
       cargoTutorial->x = cx;
       cargoTutorial->y = cy;
       cargoTutorial->xScale = cargoTutorial->yScale = 1.2f * scaler;
-      cargoTutorial->addTouchListener([](const engine::TouchEvent&) { return true; });
       cargoTutorialClose =
           ctx.sheets->newSprite(ctx.stage().rootGroup(), "bigCityNavigationSequenceData", "color10close");
       cargoTutorialClose->name = "cargoTutorialClose";
