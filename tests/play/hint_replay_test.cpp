@@ -198,3 +198,61 @@ TEST(HintReplay, VehiclesFollowEachOtherAfterTheirPause) {
 
 }  // namespace
 }  // namespace zembrio::testing
+
+namespace zembrio::testing {
+namespace {
+
+int playerDropPoints(const rules::Board& b) {
+  int n = 0;
+  for (int c = 1; c <= rules::kCellCount; ++c) {
+    n += b.tile(static_cast<rules::Cell>(c)).dropPoint.kind == rules::DropPointKind::Player ? 1 : 0;
+  }
+  return n;
+}
+
+TEST(HintReplay, AReplayTakesThePlayersDropPointsAwayAndStillWins) {
+  Player p;
+  core::Progress& progress = p.ctx().data.progress;
+  for (int level = 51; level <= rules::kLevelCount; ++level) {
+    if (level == 51) continue;
+    ASSERT_TRUE(p.startLevel(level));
+    rules::LevelState& state = p.ctx().level->state();
+    int placed = 0;
+    for (int c = 1; c <= rules::kCellCount && placed == 0; ++c) {
+      const rules::Action place{rules::ActionKind::PlaceDropPoint, -1, static_cast<rules::Cell>(c)};
+      if (rules::applyAction(state, place) == rules::ActionFault::None) placed = c;
+    }
+    if (placed == 0) continue;
+    SCOPED_TRACE("level " + std::to_string(level));
+    p.ctx().level->showDropPoints();
+    ASSERT_TRUE(p.ctx().level->tile(placed).dropPoint.has_value());
+    progress.hintPurchased[level] = true;
+    ASSERT_TRUE(p.driver().tap("helpButton"));
+    EXPECT_EQ(playerDropPoints(p.state().board), 0);
+    EXPECT_FALSE(p.ctx().level->tile(placed).dropPoint.has_value());
+    ASSERT_TRUE(waitForReplay(p));
+    ASSERT_TRUE(p.playFast());
+    EXPECT_EQ(p.state().run.levelComplete, rules::RunOutcome::Won);
+    return;
+  }
+  FAIL() << "no level takes a drop point of the player";
+}
+
+TEST(HintReplay, AHintEarnedWhileTheOfferShowsTurnsTheDialogToTheUseButton) {
+  Player p;
+  p.ctx().data.progress.hintsLeft = 0;
+  ASSERT_TRUE(p.startLevel(14));
+  ASSERT_TRUE(p.driver().tap("helpButton"));
+  ASSERT_TRUE(p.driver().find("hintOfferGroup")->isVisible);
+  EXPECT_TRUE(p.ctx().services->addHints(1, true));
+  EXPECT_EQ(p.ctx().data.progress.hintsLeft, 1);
+  EXPECT_EQ(counter(p), "1");
+  EXPECT_FALSE(p.driver().find("hintOfferGroup")->isVisible);
+  ASSERT_TRUE(p.driver().tap("useHintButton"));
+  p.wait(450);
+  EXPECT_EQ(p.ctx().data.progress.hintsLeft, 0);
+  EXPECT_TRUE(p.ctx().data.progress.hintPurchased[14]);
+}
+
+}  // namespace
+}  // namespace zembrio::testing
