@@ -256,3 +256,32 @@ TEST(HintReplay, AHintEarnedWhileTheOfferShowsTurnsTheDialogToTheUseButton) {
 
 }  // namespace
 }  // namespace zembrio::testing
+
+namespace zembrio::testing {
+namespace {
+
+TEST(HintReplay, ThePulseSwellsTheHelpButtonAndLeavesItsScaleAsItWas) {
+  Player p;
+  ASSERT_TRUE(p.startLevel(14));
+  auto& help = p.ctx().screen->helpButton;
+  const float base = help->xScale;
+  p.ctx().services->pulseHintButton();
+  p.wait(700);
+  EXPECT_GT(help->xScale, base);
+  p.wait(1600);
+  EXPECT_FLOAT_EQ(help->xScale, base);
+  EXPECT_FLOAT_EQ(help->yScale, base);
+  // Not with the dialog open, nor once the level's hint is unlocked.
+  ASSERT_TRUE(p.driver().tap("helpButton"));
+  p.ctx().services->pulseHintButton();
+  p.wait(700);
+  EXPECT_FLOAT_EQ(help->xScale, base);
+  ASSERT_TRUE(p.driver().tap("hintCloseButton"));
+  p.ctx().data.progress.hintPurchased[14] = true;
+  p.ctx().services->pulseHintButton();
+  p.wait(700);
+  EXPECT_FLOAT_EQ(help->xScale, base);
+}
+
+}  // namespace
+}  // namespace zembrio::testing
