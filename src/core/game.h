@@ -100,7 +100,6 @@ class Game {
   std::vector<engine::ListenerId> titleListeners_, menuListeners_, hqListeners_;
   std::vector<std::shared_ptr<void>> retired_;
   engine::TaskHandle audioResumerTimer_;
-  bool levelRecordsRead_ = false;
   std::vector<std::string> platformCalls_;
   std::string startError_;
 };

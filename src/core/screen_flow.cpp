@@ -109,10 +109,6 @@ bool Game::openMainMenu(bool returnToLevelSet) {
   if (mainMenu_) return true;
   GameContext& ctx = *ctx_;
   GameData& data = ctx.data;
-  if (!levelRecordsRead_) {
-    saveFiles_->loadLevelRecords(data);
-    levelRecordsRead_ = true;
-  }
   if (!services_->hintDialogBuilt()) {
     play_->resultBox();
     services_->createHintDialog();
