@@ -58,8 +58,7 @@ void LevelEditor::createToolbar() {
   cargoXoffset_ = s(10);
   cargoYoffset_ = s(4);
   toolscale_ = 0.6f;
-  toolBar_ = ctx_.stage().rootGroup().newGroup();
-  toolBar_->name = "toolBar";
+  toolBar_ = ctx_.stage().rootGroup().newGroup("toolBar");
   toolBar_->x = ctx_.W() / 2;
   toolBar_->y = s(45);
   toolBarBg_ = toolBar_->newRect(0, 0, ctx_.W(), s(90));

@@ -37,8 +37,7 @@ void GameScreen::create() {
     houseMasks[colour] = ctx_.sheets->imageFile(std::string("housemask") + colour);
   }
 
-  backgroundGroup = root.newGroup();
-  backgroundGroup->name = "backgroundGroup";
+  backgroundGroup = root.newGroup("backgroundGroup");
   currentBg = ctx_.sheets->imageFile("backgroundimage");
   background01 = backgroundGroup->newImageRect(currentBg, ctx_.W(), ctx_.H());
   background01->name = "background01";
@@ -47,11 +46,7 @@ void GameScreen::create() {
 
   createLevelStartTitle(root);
 
-  auto layer = [&](const std::string& name) {
-    auto g = root.newGroup();
-    g->name = name;
-    return g;
-  };
+  auto layer = [&](const std::string& name) { return root.newGroup(name); };
   tileGroup = layer("tileGroup");
   buttonBaseTextureGroup = layer("buttonBaseTextureGroup");
   dropPointGroup = layer("dropPointGroup");
@@ -84,8 +79,7 @@ void GameScreen::create() {
 void GameScreen::createLevelStartTitle(engine::Group& root) {
   const float S = ctx_.S(1);
   const float W = ctx_.W(), H = ctx_.H();
-  levelStartTitleGroup = root.newGroup();
-  levelStartTitleGroup->name = "levelStartTitleGroup";
+  levelStartTitleGroup = root.newGroup("levelStartTitleGroup");
   levelStartTitleGroupOriginalY = levelStartTitleGroup->y;
   levelStartTitleGroup->isVisible = false;
   engine::Group& g = *levelStartTitleGroup;
@@ -222,8 +216,7 @@ void GameScreen::createStepCounter() {
   const float S = ctx_.S(1);
   const float W = ctx_.W();
   engine::Group& root = ctx_.stage().rootGroup();
-  hud.stepCounterGroup = root.newGroup();
-  hud.stepCounterGroup->name = "stepCounterGroup";
+  hud.stepCounterGroup = root.newGroup("stepCounterGroup");
   hud.stepCounterGroup->isVisible = false;
   engine::Group& g = *hud.stepCounterGroup;
 

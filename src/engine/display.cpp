@@ -273,6 +273,12 @@ Handle<T> Group::adopt(std::shared_ptr<T> child) {
 
 Handle<Group> Group::newGroup() { return adopt(std::make_shared<Group>()); }
 
+Handle<Group> Group::newGroup(std::string groupName) {
+  auto group = std::make_shared<Group>();
+  group->name = std::move(groupName);
+  return adopt(std::move(group));
+}
+
 Handle<Image> Group::newImage(const std::string& file, std::optional<Filter> filter) {
   auto img = std::make_shared<Image>();
   if (Stage* s = stage()) img->texture = s->resources().image(file, filter);

@@ -281,6 +281,8 @@ class Group : public Node {
   int indexOf(const Node* object) const;
 
   Handle<Group> newGroup();
+  // A group that `findByName` and the test scripts find by `name`.
+  Handle<Group> newGroup(std::string groupName);
   // An image at its natural size, centred on (0, 0).
   Handle<Image> newImage(const std::string& file, std::optional<Filter> filter = {});
   Handle<Image> newImageRect(const std::string& file, float w, float h, std::optional<Filter> filter = {});

@@ -36,8 +36,7 @@ engine::ParticleType sparkType(core::GameContext& ctx, const char* image, float 
 
 HqFireworks::HqFireworks(core::GameContext& ctx, const engine::Handle<engine::Node>& roof) : ctx_(ctx) {
   const float s = ctx.gui.scaler;
-  group_ = ctx.stage().rootGroup().newGroup();
-  group_->name = "hqFireworks";
+  group_ = ctx.stage().rootGroup().newGroup("hqFireworks");
   system_ = std::make_unique<engine::ParticleSystem>(group_, static_cast<unsigned>(ctx.random()));
 
   engine::ParticleType rocket;

@@ -37,8 +37,7 @@ constexpr const char* kOwnHandles[] = {
 }  // namespace
 
 HqScreen::HqScreen(core::GameContext& ctx, bool showReward) : ctx_(ctx), showReward_(showReward) {
-  group_ = ctx_.stage().rootGroup().newGroup();
-  group_->name = "hqScreen";
+  group_ = ctx_.stage().rootGroup().newGroup("hqScreen");
   core::MenuState& menu = ctx_.data.menu;
   menu.hqCreditsPageNumber = 1;
   menu.hqAnimationBusy = false;
@@ -116,8 +115,7 @@ void HqScreen::updateFlagPole() {
 // ---- the island and the billboard
 
 void HqScreen::createHqIsland() {
-  hqIslandGroup_ = ctx_.stage().rootGroup().newGroup();
-  hqIslandGroup_->name = "hqIslandGroup";
+  hqIslandGroup_ = ctx_.stage().rootGroup().newGroup("hqIslandGroup");
   hqIsland_ = hqIslandGroup_->newImageRect(ctx_.sheets->imageFile("hqIsland"), S(768), S(1024));
   hqIsland_->name = "hqIsland";
   hqIsland_->x = W() / 2;

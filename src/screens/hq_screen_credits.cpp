@@ -39,8 +39,7 @@ engine::Handle<engine::Text> shadowedText(engine::Group& parent, const std::stri
 void HqScreen::createCreditsWindow() {
   engine::Group& root = ctx_.stage().rootGroup();
   const float cx = W() / 2, cy = H() / 2 - S(60);
-  creditsGroup = root.newGroup();
-  creditsGroup->name = "creditsGroup";
+  creditsGroup = root.newGroup("creditsGroup");
   creditsGroup->isVisible = false;
   for (int p = 1; p <= 3; ++p) {
     creditsPages_[p] = root.newGroup();

@@ -150,8 +150,7 @@ void HqScreen::createHqBuilding() {
   };
   helicopter_ = sprite(root, "hqHelicopterSequenceData", "helicopteranim", "hqHelicopter", s);
 
-  hqBuildingGroup_ = root.newGroup();
-  hqBuildingGroup_->name = "hqBuildingGroup";
+  hqBuildingGroup_ = root.newGroup("hqBuildingGroup");
   engine::Group& b = *hqBuildingGroup_;
   const float fx = W() / 2, fy = H() / 2 - S(103);
   for (int k = 0; k < 5; ++k) {
@@ -195,8 +194,7 @@ void HqScreen::createHqBuilding() {
   landingPadShadow_->x = landingPad_->x;
   landingPadShadow_->y = landingPad_->y;
 
-  hqCargoDropGroup_ = root.newGroup();
-  hqCargoDropGroup_->name = "hqCargoDropGroup";
+  hqCargoDropGroup_ = root.newGroup("hqCargoDropGroup");
   cargo_ = sprite(*hqCargoDropGroup_, "cargoSequenceData", "redright", "hqCargo", car);
   whiteCargo_ = sprite(*hqCargoDropGroup_, "whiteCargoSequenceData", "whiteright", "whiteCargo", car);
 }

@@ -22,8 +22,7 @@ MainMenu::MainMenu(core::GameContext& ctx, bool returnToLevelSet) : ctx_(ctx) {
 
   // 1. State.
   data.view = "mainmenu";
-  group_ = ctx.stage().rootGroup().newGroup();
-  group_->name = "mainMenu";
+  group_ = ctx.stage().rootGroup().newGroup("mainMenu");
   menu.scrollActive = false;
   menu.menuUIActive = true;
   menu.enteringHq = false;
@@ -148,11 +147,7 @@ engine::Handle<engine::Text> MainMenu::newText(engine::Group& parent, const std:
 
 void MainMenu::createMenuGroups() {
   engine::Group& root = ctx_.stage().rootGroup();
-  auto make = [&](const char* name) {
-    auto g = root.newGroup();
-    g->name = name;
-    return g;
-  };
+  auto make = [&](const char* name) { return root.newGroup(name); };
   menuCities_ = make("menuCities");
   menuCitySigns_ = make("menuCitySigns");
   menuChapterTexts_ = make("menuChapterTexts");

@@ -29,8 +29,7 @@ void MainMenu::createThumbButtonDialog() {
   thumbButton_->isVisible = levelDone(1);
   thumbButton_->addTouchListener([this](const engine::TouchEvent& e) { return thumbButtonTouched(e); });
 
-  thumbDialog_ = root.newGroup();
-  thumbDialog_->name = "thumbButtonDialog";
+  thumbDialog_ = root.newGroup("thumbButtonDialog");
   thumbDialog_->isVisible = false;
   veil_ = thumbDialog_->newRect(W() / 2, H() / 2, W(), H());
   veil_->name = "thumbDialogVeil";
@@ -191,8 +190,7 @@ bool MainMenu::showParCountUnlockDialog() {
   if (torn_) return true;
   removeParCountDialog();
   engine::Group& root = ctx_.stage().rootGroup();
-  parDialog_ = root.newGroup();
-  parDialog_->name = "stepCounterUnlockDialog";
+  parDialog_ = root.newGroup("stepCounterUnlockDialog");
   auto backdrop = parDialog_->newRect(W() / 2, H() / 2, W(), H());
   backdrop->setFillColor(0, 0, 0);
   backdrop->alpha = 0.5f;

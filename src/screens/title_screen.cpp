@@ -34,8 +34,7 @@ TitleScreen::TitleScreen(core::GameContext& ctx) : ctx_(ctx), s_(ctx.gui.scaler)
   data.current.started = false;
   data.menu.playButtonTouched = false;
 
-  group_ = ctx_.stage().rootGroup().newGroup();
-  group_->name = "titleScreen";
+  group_ = ctx_.stage().rootGroup().newGroup("titleScreen");
 
   createTitleSky();
   createInitialClouds();
@@ -146,8 +145,7 @@ void TitleScreen::createTitleRoad() {
 void TitleScreen::createTitleTruck() {
   const float scale = ctx_.gui.carScale;
   board::SpriteSheets& sheets = *ctx_.sheets;
-  truckGroup_ = ctx_.stage().rootGroup().newGroup();
-  truckGroup_->name = "titleTruck";
+  truckGroup_ = ctx_.stage().rootGroup().newGroup("titleTruck");
   const float x = ctx_.W() / 2, y = ctx_.H() / 2 + 36 * s_;
 
   carShadow_ = sheets.newSprite(*truckGroup_, "truckShadowSequenceData", "rightcargo1");

@@ -16,8 +16,7 @@ void CoinCard::create() {
   if (created()) return;
   core::GameContext& ctx = ctx_;
   const float W = ctx.W(), H = ctx.H();
-  licenseGroup = ctx.stage().rootGroup().newGroup();
-  licenseGroup->name = "licenseGroup";
+  licenseGroup = ctx.stage().rootGroup().newGroup("licenseGroup");
   licenseGroup->isVisible = false;
 
   trophyButton = ctx.sheets->newSprite(*licenseGroup, "settingButtonSequenceData",
