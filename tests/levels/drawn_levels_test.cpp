@@ -129,6 +129,51 @@ TEST(DrawnLevels, RiversBridgesAndButtonsShareOneKey) {
             rules::kSideUp | rules::kSideDown);
 }
 
+TEST(DrawnLevels, PlayerDropPointsAreOfferedOnlyWhereTheyCannotShortenASolution) {
+  // The red truck fetches its crate past a free crossing and delivers it at the far end: 8 steps.
+  const char* crossing = "1-r-+--+...";
+  struct Case {
+    const char* what;
+    const char* trucks;
+    const char* spurUp;    // row 5: the crossing's arm up, and the road below the house
+    const char* middle;    // row 6
+    const char* spurDown;  // row 7: the crossing's arm down
+    int drops;
+    const char* fault;  // empty when the level is made
+  };
+  const Case cases[] = {
+      {"one truck, its own crate", "r", "....|..|...", crossing, "....|......", 1, ""},
+      {"drop points not offered", "r", "....|..|...", crossing, "....|......", 0, ""},
+      {"a second truck on the road", "rb", "....|..|...", "1-r-+--+-2.", "....|......", 1, "could shorten"},
+      {"no free crossing", "r", ".......|...", crossing, "...........", 1, "no marker"},
+      {"no such allowance", "r", "....|..|...", crossing, "....|......", 2, "not 2"},
+  };
+  for (const Case& c : cases) {
+    DrawnLevel picture;
+    picture.level = 51;
+    picture.trucks = c.trucks;
+    picture.rows.fill("...........");
+    picture.rows[3] = ".......R...";
+    picture.rows[4] = c.spurUp;
+    picture.rows[5] = c.middle;
+    picture.rows[6] = c.spurDown;
+    picture.maxPlayerDropPoints = c.drops;
+    std::string why;
+    const auto design = makeDrawn(picture, 8, &why);
+    if (*c.fault != '\0') {
+      EXPECT_FALSE(design) << c.what;
+      EXPECT_NE(why.find(c.fault), std::string::npos) << c.what << ": " << why;
+      continue;
+    }
+    ASSERT_TRUE(design) << c.what << ": " << why;
+    EXPECT_EQ(design->maxPlayerDropPoints, c.drops) << c.what;
+    const rules::Board board = boardOf(*design);
+    EXPECT_EQ(rules::isDropPointMarker(board, static_cast<rules::Cell>(rules::cellOf(6, 5))), c.drops > 0)
+        << c.what;
+    EXPECT_EQ(toShortRecord(*design).maxPlayerDropPoints, c.drops) << c.what;
+  }
+}
+
 OwnErrands errandsOf(int level) {
   const ShippedLevel& l = shippedLevel(level);
   const rules::HintReplay replay = rules::replayHint(l.board, *l.hint);

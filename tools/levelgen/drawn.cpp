@@ -153,7 +153,15 @@ std::optional<Design> makeDrawn(const DrawnLevel& drawn, int par, std::string* w
     if (why) *why = what;
     return std::nullopt;
   };
+  if (drawn.maxPlayerDropPoints < 0 || drawn.maxPlayerDropPoints > 1) {
+    return fail("a level lets the player place drop points (1) or not (0), not " +
+                std::to_string(drawn.maxPlayerDropPoints));
+  }
+  design->maxPlayerDropPoints = drawn.maxPlayerDropPoints;
   const rules::Board board = boardOf(*design);
+  if (design->maxPlayerDropPoints > 0) {
+    if (const std::string fault = dropPointFault(board); !fault.empty()) return fail(fault);
+  }
   rules::SolverOptions options;
   options.nodeBudget = 4'000'000;
   const rules::SolverResult solved = rules::solve(board, options);

@@ -9,6 +9,10 @@
 //
 // A road opens toward every neighbouring road that opens back: '-' opens left and right only,
 // '|' up and down only, every other road letter all four ways.
+//
+// A drawn level may let the player place drop points: on every free crossing (a road open all
+// four ways, with no crate, drop point or truck on it). Only where they cannot shorten a
+// solution, as the generator judges it, since the par is proven without them.
 
 #include <array>
 #include <optional>
@@ -23,6 +27,8 @@ struct DrawnLevel {
   // Colour letters of the trucks drawn as 1, 2, 3, ...: r g b y w (white).
   const char* trucks = "";
   std::array<const char*, rules::kGridHeight> rows{};
+  // 1: the player may place drop points on the free crossings; 0: never.
+  int maxPlayerDropPoints = 0;
 };
 
 // The drawn level of that number, if it is one.

@@ -62,6 +62,14 @@ bool dropPointsHarmless(const rules::Board& board) {
   return true;
 }
 
+std::string dropPointFault(const rules::Board& board) {
+  if (!dropPointsHarmless(board)) return "drop points could shorten a solution";
+  for (int k = 1; k <= rules::kCellCount; ++k) {
+    if (rules::isDropPointMarker(board, static_cast<Cell>(k))) return "";
+  }
+  return "no marker for drop points";
+}
+
 namespace {
 
 // Where the pad search goes on walking downhill (see below).
@@ -70,13 +78,6 @@ constexpr int kThoroughAttempt = 120;
 // How many inlets the sea may cut into a longest level's island, and how deep.
 constexpr int kInletRounds = 12;
 constexpr int kInletDepth = 6;
-
-bool hasMarker(const rules::Board& board) {
-  for (int k = 1; k <= rules::kCellCount; ++k) {
-    if (rules::isDropPointMarker(board, static_cast<Cell>(k))) return true;
-  }
-  return false;
-}
 
 // Takes the bound's plan as the level's solution when the rules' own run wins with it; `sides`
 // and `narrows` say which bound the level is measured by (see bound.h). Returns "" when
@@ -329,14 +330,9 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
       continue;
     }
     if (recipe.playerDrops) {
-      const rules::Board board = boardOf(layout.design());
-      if (!dropPointsHarmless(board)) {
-        last = "drop points could shorten a solution";
-        continue;
-      }
       layout.design().maxPlayerDropPoints = 1;
-      if (!hasMarker(boardOf(layout.design()))) {
-        last = "no marker for drop points";
+      if (const std::string fault = dropPointFault(boardOf(layout.design())); !fault.empty()) {
+        last = fault;
         continue;
       }
     }

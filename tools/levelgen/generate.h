@@ -26,6 +26,10 @@ rules::Board boardOf(const Design& design);
 // setting down a crate of its own colour while it carries no more than three.
 bool dropPointsHarmless(const rules::Board& board);
 
+// Why the board, which lets the player place drop points, should not: they could shorten a
+// solution, or there is no free crossing to place one on. Empty when it may offer them.
+std::string dropPointFault(const rules::Board& board);
+
 // Told of every attempt that did not make the level, with what stopped it.
 using AttemptFailed = std::function<void(int attempt, const std::string& why)>;
 

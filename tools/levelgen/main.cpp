@@ -1,7 +1,7 @@
 // levelgen: builds the game's levels and their hints into the assets folder.
 //
 //   levelgen --assets DIR [--levels 1-400] [--seed N] [--jobs N] [--attempts N] [--from-attempt N]
-//   [--verbose] levelgen --try FILE [--par N]
+//   [--verbose] levelgen --try FILE [--par N] [--drops 1]
 //
 // Levels 1-280 go into the packed "leveldata4.dat" and "vihjedata3.dat" (other levels already
 // there are kept), levels 281-400 into their own level and hint files. The same seed gives the
@@ -56,8 +56,9 @@ bool writeFile(const fs::path& path, const std::string& text) {
 }
 
 // A board being drawn (its truck colours on the first line, then its eleven rows, as a drawn
-// level spells them): its shortest solution, and whether each truck's own errand would do.
-int tryDrawing(const fs::path& file, int level, int par) {
+// level spells them): its shortest solution, and whether each truck's own errand would do; with
+// `drops`, whether the player's drop points may be offered on it.
+int tryDrawing(const fs::path& file, int level, int par, int drops) {
   const auto text = readFile(file);
   if (!text) {
     std::fprintf(stderr, "levelgen: cannot read %s\n", file.c_str());
@@ -80,6 +81,12 @@ int tryDrawing(const fs::path& file, int level, int par) {
   if (!design) {
     std::fprintf(stderr, "levelgen: %s\n", why.c_str());
     return 1;
+  }
+  levelgen::Design offered = *design;
+  offered.maxPlayerDropPoints = drops;
+  if (drops > 0) {
+    const std::string fault = levelgen::dropPointFault(levelgen::boardOf(offered));
+    std::printf("player drop points: %s\n", fault.empty() ? "may be offered" : fault.c_str());
   }
   const rules::Board board = levelgen::boardOf(*design);
   rules::SolverOptions options;
@@ -106,7 +113,7 @@ int tryDrawing(const fs::path& file, int level, int par) {
 constexpr const char* kUsage =
     "usage: levelgen --assets DIR [--levels A-B] [--seed N] [--jobs N] [--attempts N] [--from-attempt N] "
     "[--verbose]\n"
-    "       levelgen --try FILE [--par N]\n";
+    "       levelgen --try FILE [--par N] [--drops 1]\n";
 
 int usage() {
   std::fputs(kUsage, stderr);
@@ -126,6 +133,7 @@ int main(int argc, char** argv) {
   bool verbose = false;
   fs::path trial;
   int trialPar = 0;
+  int trialDrops = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -161,13 +169,15 @@ int main(int argc, char** argv) {
       trial = value;
     } else if (arg == "--par") {
       trialPar = std::atoi(value.c_str());
+    } else if (arg == "--drops") {
+      trialDrops = std::atoi(value.c_str());
     } else if (arg == "--jobs") {
       jobs = static_cast<unsigned>(std::max(1, std::atoi(value.c_str())));
     } else {
       return usage();
     }
   }
-  if (!trial.empty()) return tryDrawing(trial, 1, trialPar);
+  if (!trial.empty()) return tryDrawing(trial, 1, trialPar, trialDrops);
   if (assets.empty() || wanted.empty()) return usage();
 
   const fs::path numbersFile = assets / "levelnumbers.json";
