@@ -10,8 +10,10 @@
 #include "levelgen/shipped.h"
 #include "rules/hint_record_format.h"
 #include "rules/hint_replay.h"
+#include "rules/legality.h"
 #include "rules/level_format.h"
 #include "rules/level_tables.h"
+#include "rules/run.h"
 
 namespace zembrio::levelgen {
 namespace {
@@ -58,6 +60,7 @@ TEST(DrawnLevels, PicturesThatDoNotShowABoardAreRefused) {
     const char* trucks;
     const char* row;  // the middle row; every other row is grass
     const char* fault;
+    int level = 5;
   };
   const Case cases[] = {
       {"short row", "r", "1-r-R", "not 11 cells wide"},
@@ -66,10 +69,16 @@ TEST(DrawnLevels, PicturesThatDoNotShowABoardAreRefused) {
       {"lonely road", "r", "1-r-+.....-", "leads nowhere"},
       {"truck without colour", "r", "1-r-+...2-+", "no colour"},
       {"missing truck", "rb", "1-r-+......", "not on the board"},
+      {"unknown vehicle colour", "rq", "1-r-+...2-+", "no vehicle colour 'q'"},
+      {"hoverboard before the hover world", "p", "1...r......", "only from level 281", 280},
+      {"two hoverboards", "pp", "1...r...2..", "more than one hoverboard", 281},
+      // A pad needs grass to lie on: a '-' between two sea cells, with grass only above and below.
+      {"pad without grass on its sides", "p", "1...r.. - .", "leads nowhere", 281},
+      {"a pink crate is no crate", "p", "1...p......", "no such letter", 281},
   };
   for (const Case& c : cases) {
     DrawnLevel picture;
-    picture.level = 5;
+    picture.level = c.level;
     picture.trucks = c.trucks;
     picture.rows.fill(good);
     picture.rows[5] = c.row;
@@ -79,17 +88,24 @@ TEST(DrawnLevels, PicturesThatDoNotShowABoardAreRefused) {
   }
 }
 
-// The design of a picture with one red truck: every row `fill` but the ones given (row index, text).
-Design designOfRows(const char* fill, const std::vector<std::pair<int, const char*>>& rows) {
+// The design of a picture of level `level` with these vehicles: every row `fill` but the ones
+// given (row index, text).
+Design designOfRows(int level, const char* vehicles, const char* fill,
+                    const std::vector<std::pair<int, const char*>>& rows) {
   DrawnLevel picture;
-  picture.level = 5;
-  picture.trucks = "r";
+  picture.level = level;
+  picture.trucks = vehicles;
   picture.rows.fill(fill);
   for (const auto& [row, text] : rows) picture.rows[row] = text;
   std::string why;
   const auto design = designOf(picture, &why);
   EXPECT_TRUE(design) << why;
   return design.value_or(Design{});
+}
+
+// The same with one red truck on level 5.
+Design designOfRows(const char* fill, const std::vector<std::pair<int, const char*>>& rows) {
+  return designOfRows(5, "r", fill, rows);
 }
 
 TEST(DrawnLevels, RoadsOpenOnlyTowardRoadsThatOpenBack) {
@@ -171,6 +187,107 @@ TEST(DrawnLevels, PlayerDropPointsAreOfferedOnlyWhereTheyCannotShortenASolution)
     EXPECT_EQ(rules::isDropPointMarker(board, static_cast<rules::Cell>(rules::cellOf(6, 5))), c.drops > 0)
         << c.what;
     EXPECT_EQ(toShortRecord(*design).maxPlayerDropPoints, c.drops) << c.what;
+  }
+}
+
+TEST(DrawnLevels, HoverPicturesLayPadsOnTheGrassTheHoverboardFliesOver) {
+  const auto design = designOfRows(281, "rp", "...........",
+                                   {{1, "...Y......."},
+                                    {2, "...-......."},
+                                    {4, ".2...g....."},
+                                    {6, "1--r-+....."},
+                                    {7, ".....|....."},
+                                    {8, "~~~~~+~~|~~"},
+                                    {9, "....R|....."},
+                                    {10, " ~..+++...."}});
+  ASSERT_TRUE(design.hover);
+  struct Pad {
+    const char* what;
+    int row, column;
+    rules::SideMask sides;
+  };
+  const rules::SideMask across = rules::kSideLeft | rules::kSideRight;
+  const rules::SideMask upright = rules::kSideUp | rules::kSideDown;
+  const Pad pads[] = {
+      {"the drop point under a house lies across", 3, 4, across},
+      {"the hoverboard's start", 5, 2, across},
+      {"a crate on the grass", 5, 6, across},
+      {"a footbridge over a river that runs sideways", 9, 9, upright},
+      {"a truck's road keeps its own shape", 7, 4, across},
+      {"a crossing on a truck's road", 11, 6, rules::kAllSides & ~rules::kSideDown},
+  };
+  const rules::Board board = boardOf(design);
+  for (const Pad& p : pads) {
+    const rules::Cell c = static_cast<rules::Cell>(rules::cellOf(p.row, p.column));
+    EXPECT_EQ(design.at(c).material, rules::Material::Road) << p.what;
+    EXPECT_EQ(design.at(c).sides, p.sides) << p.what;
+    // As loaded, every road also opens toward the grass beside it.
+    rules::SideMask grass = 0;
+    for (Direction d : rules::kDirections) {
+      const rules::Cell n = rules::neighbour(c, d);
+      if (n != rules::kNoCell && design.at(n).material == rules::Material::Grass) grass |= rules::sideOf(d);
+    }
+    EXPECT_EQ(board.tile(c).openOriginal, p.sides | grass) << p.what;
+  }
+  EXPECT_EQ(design.at(static_cast<rules::Cell>(rules::cellOf(5, 6))).crate, rules::Colour::Green);
+  // The hoverboard is pink, the truck red; grass far from every road is still grass, and only
+  // the blank is sea.
+  ASSERT_EQ(board.vehicles.size(), 2u);
+  EXPECT_TRUE(board.vehicles[0].isCopter());
+  EXPECT_EQ(board.vehicles[1].colour, rules::Colour::Red);
+  EXPECT_EQ(design.at(static_cast<rules::Cell>(rules::cellOf(1, 11))).material, rules::Material::Grass);
+  EXPECT_TRUE(board.tile(static_cast<rules::Cell>(rules::cellOf(1, 11))).isGrass);
+  EXPECT_EQ(design.at(static_cast<rules::Cell>(rules::cellOf(11, 1))).material, rules::Material::Grass2);
+}
+
+// A truck drives down its road; the hoverboard would cross it on the one gap in the river at the
+// same tick, so it takes a little wiggle and comes a tick later: two steps more than the two
+// errands alone.
+DrawnLevel hoverCrossing() {
+  DrawnLevel picture;
+  picture.level = 281;
+  picture.trucks = "rp";
+  picture.rows = {"     ~1~   ", "     ~|~   ", "     ~r~   ", "     ~|~   ", "  ...~|~.. ", ".2y...|..Y.",
+                  "  ...~|~.-.", "     ~|~   ", "     ~|~R  ", "     ~+-+  ", "           "};
+  return picture;
+}
+
+TEST(DrawnLevels, HoverLevelsAreProvenByTheBoundOrTheSolver) {
+  struct Case {
+    const char* what;
+    DrawnLevel picture;
+    int par;
+    bool made;
+    const char* fault;
+  };
+  DrawnLevel alone;
+  alone.level = 290;
+  alone.trucks = "p";
+  alone.rows = {"           ", " ......... ", " .1.r..... ", " ......... ", " ......R.. ", " ......-.. ",
+                " ......... ", "           ", "           ", "           ", "           "};
+  const Case cases[] = {
+      // The hoverboard alone: to the crate, round and into the house's pad from the side.
+      {"the bound proves a lone hoverboard", alone, 8, true, ""},
+      {"a par the bound does not meet", alone, 9, false, "not par"},
+      {"the solver proves the wiggle", hoverCrossing(), 22, true, ""},
+      {"no plan wins without the wiggle", hoverCrossing(), 20, false, "the optimum is 22"},
+  };
+  for (const Case& c : cases) {
+    std::string why;
+    const auto design = makeDrawn(c.picture, c.par, &why);
+    EXPECT_EQ(design.has_value(), c.made) << c.what << ": " << why;
+    if (!design) {
+      EXPECT_NE(why.find(c.fault), std::string::npos) << c.what << ": " << why;
+      continue;
+    }
+    // The solution as the game draws and runs it.
+    rules::Board board = boardOf(*design);
+    std::vector<std::vector<rules::Cell>> routes;
+    for (const DesignVehicle& v : design->vehicles) routes.push_back(v.route);
+    ASSERT_TRUE(rules::drawPlan(board, routes)) << c.what;
+    const rules::RunResult result = rules::runToEnd(board);
+    EXPECT_TRUE(result.success) << c.what;
+    EXPECT_EQ(result.steps, c.par) << c.what;
   }
 }
 

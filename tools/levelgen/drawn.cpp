@@ -1,10 +1,14 @@
 #include "levelgen/drawn.h"
 
 #include <cstring>
+#include <random>
 
+#include "levelgen/bound.h"
 #include "levelgen/build.h"
 #include "levelgen/drawn_boards.h"
 #include "levelgen/generate.h"
+#include "levelgen/recipe.h"
+#include "rules/board_build.h"
 #include "rules/legality.h"
 #include "rules/run.h"
 #include "rules/solver.h"
@@ -12,7 +16,6 @@
 namespace zembrio::levelgen {
 
 namespace {
-
 
 Colour colourOfLetter(char c) {
   switch (c) {
@@ -31,6 +34,9 @@ Colour colourOfLetter(char c) {
   }
 }
 
+// The vehicles' colours: the trucks', and 'p' for the pink hoverboard.
+Colour vehicleColourOfLetter(char c) { return c == 'p' ? Colour::Pink : colourOfLetter(c); }
+
 bool isBridgeLetter(char c) { return c == '=' || c == 'x'; }
 bool isButtonLetter(char c) { return c == 'o' || c == '*'; }
 
@@ -44,6 +50,27 @@ SideMask reach(char c) {
   if (c == '-') return rules::kSideLeft | rules::kSideRight;
   if (c == '|') return rules::kSideUp | rules::kSideDown;
   return rules::kAllSides;
+}
+
+// A hover-world road cell with no road beside it is a pad on the grass (or a footbridge over a
+// river): it lies across between two grass cells where it can, else upright, else it opens
+// toward whatever grass it has. The loaded board opens it toward all its grass anyway; the sides
+// give its look.
+SideMask padSides(const DrawnLevel& drawn, Cell c) {
+  auto grass = [&](Direction d) {
+    const Cell n = rules::neighbour(c, d);
+    return n != rules::kNoCell && drawn.rows[(n - 1) / rules::kGridWidth][(n - 1) % rules::kGridWidth] == '.';
+  };
+  const char ch = drawn.rows[(c - 1) / rules::kGridWidth][(c - 1) % rules::kGridWidth];
+  const SideMask across = rules::kSideLeft | rules::kSideRight;
+  const SideMask upright = rules::kSideUp | rules::kSideDown;
+  if (ch != '|' && grass(Direction::Left) && grass(Direction::Right)) return across;
+  if (ch != '-' && grass(Direction::Up) && grass(Direction::Down)) return upright;
+  SideMask sides = 0;
+  for (Direction d : rules::kDirections) {
+    if (grass(d) && (reach(ch) & rules::sideOf(d))) sides |= rules::sideOf(d);
+  }
+  return sides;
 }
 
 }  // namespace
@@ -74,7 +101,15 @@ std::optional<Design> designOf(const DrawnLevel& drawn, std::string* why) {
   }
   Design design;
   design.level = drawn.level;
+  design.hover = drawn.level > rules::kLastPackedLevel;
   const int trucks = static_cast<int>(std::strlen(drawn.trucks));
+  for (int v = 0; v < trucks; ++v) {
+    const Colour colour = vehicleColourOfLetter(drawn.trucks[v]);
+    if (colour == Colour::None) return fail(std::string("no vehicle colour '") + drawn.trucks[v] + "'");
+    if (colour == Colour::Pink && !design.hover) return fail("the hoverboard flies only from level 281 on");
+    if (colour == Colour::Pink && std::strchr(drawn.trucks, 'p') != drawn.trucks + v)
+      return fail("more than one hoverboard");
+  }
   std::vector<bool> placed(trucks, false);
   for (int k = 1; k <= rules::kCellCount; ++k) {
     const Cell c = static_cast<Cell>(k);
@@ -122,6 +157,7 @@ std::optional<Design> designOf(const DrawnLevel& drawn, std::string* why) {
           cell.sides |= rules::sideOf(d);
         }
       }
+      if (cell.sides == 0 && design.hover) cell.sides = padSides(drawn, c);
       if (cell.sides == 0) return fail("the road at cell " + std::to_string(k) + " leads nowhere");
       cell.crate = colourOfLetter(ch);
       if (ch >= '1' && ch <= '9') {
@@ -131,7 +167,7 @@ std::optional<Design> designOf(const DrawnLevel& drawn, std::string* why) {
         placed[v] = true;
         DesignVehicle vehicle;
         vehicle.start = c;
-        vehicle.colour = colourOfLetter(drawn.trucks[v]);
+        vehicle.colour = vehicleColourOfLetter(drawn.trucks[v]);
         design.vehicles.push_back(vehicle);
       }
     } else {
@@ -141,7 +177,8 @@ std::optional<Design> designOf(const DrawnLevel& drawn, std::string* why) {
   for (int v = 0; v < trucks; ++v) {
     if (!placed[v]) return fail("truck " + std::to_string(v + 1) + " is not on the board");
   }
-  seaAroundRoads(design);
+  // The hover world's grass is the hoverboard's ground: the picture alone says where the sea is.
+  if (!design.hover) seaAroundRoads(design);
   finishVehicles(design);
   return design;
 }
@@ -161,6 +198,17 @@ std::optional<Design> makeDrawn(const DrawnLevel& drawn, int par, std::string* w
   const rules::Board board = boardOf(*design);
   if (design->maxPlayerDropPoints > 0) {
     if (const std::string fault = dropPointFault(board); !fault.empty()) return fail(fault);
+  }
+  // The hoverboard's grass can be too wide for the solver to search through. Where the bound
+  // (each vehicle as if alone) meets par, it proves the par as it does for the generated hover
+  // levels, and its plan is the solution; where vehicles get in each other's way, the solver.
+  if (design->hover) {
+    std::mt19937_64 rng(static_cast<std::uint64_t>(drawn.level));
+    for (bool sides : {false, true}) {
+      const bool narrows = sides && par >= kRoomiestPar;
+      if (lowerBound(board, sides, narrows).steps != par) continue;
+      if (adoptSolution(*design, par, sides, narrows, rng).empty()) return design;
+    }
   }
   rules::SolverOptions options;
   options.nodeBudget = 4'000'000;

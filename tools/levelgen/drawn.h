@@ -13,6 +13,15 @@
 // A drawn level may let the player place drop points: on every free crossing (a road open all
 // four ways, with no crate, drop point or truck on it). Only where they cannot shorten a
 // solution, as the generator judges it, since the par is proven without them.
+//
+// The hover world (levels 281 on): 'p' among the vehicle colours is the pink hoverboard, which
+// flies over grass as well as roads, delivers any colour and carries three; a level has one at
+// most. Its grass ('.') stays grass, however far from a road; only ' ' is sea. A road cell with
+// no road beside it is a pad on the grass: the hoverboard's start, a crate, the drop point under
+// a house, or a footbridge over a river ('-' across a river that runs down, '|' across one that
+// runs sideways). A pad lies across between two grass cells where it can, else upright. Every
+// road opens toward the grass beside it when the level is loaded, so the hoverboard comes and
+// goes there; a truck still keeps to the roads.
 
 #include <array>
 #include <optional>
@@ -24,7 +33,7 @@ namespace zembrio::levelgen {
 
 struct DrawnLevel {
   int level = 0;
-  // Colour letters of the trucks drawn as 1, 2, 3, ...: r g b y w (white).
+  // Colour letters of the vehicles drawn as 1, 2, 3, ...: r g b y w (white), p (the hoverboard).
   const char* trucks = "";
   std::array<const char*, rules::kGridHeight> rows{};
   // 1: the player may place drop points on the free crossings; 0: never.
@@ -37,8 +46,10 @@ const DrawnLevel* drawnLevel(int level);
 // The design the picture shows, without routes; or what is wrong with the picture.
 std::optional<Design> designOf(const DrawnLevel& drawn, std::string* why);
 
-// The drawn level with the solver's shortest solution as its routes, when that solution is
-// proven optimal, wins through the game's own drawing and run, and is exactly `par` long.
+// The drawn level with a shortest solution as its routes, when that solution is proven optimal,
+// wins through the game's own drawing and run, and is exactly `par` long. The solver finds and
+// proves it; on a hover level where the generator's bound (every vehicle as if alone) meets
+// `par`, the bound proves it and its plan is the solution.
 std::optional<Design> makeDrawn(const DrawnLevel& drawn, int par, std::string* why);
 
 }  // namespace zembrio::levelgen

@@ -79,11 +79,9 @@ constexpr int kThoroughAttempt = 120;
 constexpr int kInletRounds = 12;
 constexpr int kInletDepth = 6;
 
-// Takes the bound's plan as the level's solution when the rules' own run wins with it; `sides`
-// and `narrows` say which bound the level is measured by (see bound.h). Returns "" when
-// adopted, else what went wrong.
-std::string adoptSolution(Layout& layout, int par, bool sides, bool narrows, std::mt19937_64& rng) {
-  Design& design = layout.design();
+}  // namespace
+
+std::string adoptSolution(Design& design, int par, bool sides, bool narrows, std::mt19937_64& rng) {
   const rules::Board board = boardOf(design);
   // The plan comes from ways that pass over no other stop; it is optimal when it is as short
   // as the bound.
@@ -118,8 +116,6 @@ std::string adoptSolution(Layout& layout, int par, bool sides, bool narrows, std
   }
   return why;
 }
-
-}  // namespace
 
 std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, int maxAttempts, std::string* why,
                                        int firstAttempt, const AttemptFailed& onFailed) {
@@ -218,7 +214,7 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
       std::string fault;
       auto settle = [&] {
         if (now.gap != 0) return false;
-        fault = adoptSolution(layout, par, sides, narrows, rng);
+        fault = adoptSolution(layout.design(), par, sides, narrows, rng);
         return fault.empty();
       };
       adopted = settle();
@@ -336,7 +332,7 @@ std::optional<Generated> generateLevel(int level, int par, std::uint64_t seed, i
         continue;
       }
     }
-    if (const std::string fault = adopted ? "" : adoptSolution(layout, par, sides, narrows, rng); !fault.empty()) {
+    if (const std::string fault = adopted ? "" : adoptSolution(layout.design(), par, sides, narrows, rng); !fault.empty()) {
       last = fault;
       continue;
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "levelgen/design.h"
@@ -29,6 +30,11 @@ bool dropPointsHarmless(const rules::Board& board);
 // Why the board, which lets the player place drop points, should not: they could shorten a
 // solution, or there is no free crossing to place one on. Empty when it may offer them.
 std::string dropPointFault(const rules::Board& board);
+
+// Takes the bound's plan as the design's solution when the rules' own run wins with it at `par`;
+// `sides` and `narrows` say which bound the level is measured by (see bound.h). Returns "" when
+// adopted, else what went wrong.
+std::string adoptSolution(Design& design, int par, bool sides, bool narrows, std::mt19937_64& rng);
 
 // Told of every attempt that did not make the level, with what stopped it.
 using AttemptFailed = std::function<void(int attempt, const std::string& why)>;

@@ -1,7 +1,7 @@
 // levelgen: builds the game's levels and their hints into the assets folder.
 //
 //   levelgen --assets DIR [--levels 1-400] [--seed N] [--jobs N] [--attempts N] [--from-attempt N]
-//   [--verbose] levelgen --try FILE [--par N] [--drops 1]
+//   [--verbose] levelgen --try FILE [--par N] [--drops 1] [--level N]
 //
 // Levels 1-280 go into the packed "leveldata4.dat" and "vihjedata3.dat" (other levels already
 // there are kept), levels 281-400 into their own level and hint files. The same seed gives the
@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "levelgen/bound.h"
 #include "levelgen/drawn.h"
 #include "levelgen/errands.h"
 #include "levelgen/generate.h"
@@ -89,6 +90,11 @@ int tryDrawing(const fs::path& file, int level, int par, int drops) {
     std::printf("player drop points: %s\n", fault.empty() ? "may be offered" : fault.c_str());
   }
   const rules::Board board = levelgen::boardOf(*design);
+  if (design->hover) {
+    // Where the bound meets par it proves it (see makeDrawn), whatever the solver manages.
+    std::printf("bound %d, keeping sides %d, driven %d\n", levelgen::lowerBound(board).steps,
+                levelgen::lowerBound(board, true).steps, levelgen::avoidingBound(board).steps);
+  }
   rules::SolverOptions options;
   options.nodeBudget = 4'000'000;
   const rules::SolverResult solved = rules::solve(board, options);
@@ -106,14 +112,17 @@ int tryDrawing(const fs::path& file, int level, int par, int drops) {
                 own.known ? "" : " (not proven)", own.alone,
                 own.win ? "they win together" : "they must work together");
   }
-  if (par > 0) std::printf("par %d: %s\n", par, solved.steps == par ? "met" : "NOT met");
+  if (par > 0) {
+    const auto made = levelgen::makeDrawn(drawn, par, &why);
+    std::printf("par %d: %s%s\n", par, made ? "met" : "NOT met: ", made ? "" : why.c_str());
+  }
   return 0;
 }
 
 constexpr const char* kUsage =
     "usage: levelgen --assets DIR [--levels A-B] [--seed N] [--jobs N] [--attempts N] [--from-attempt N] "
     "[--verbose]\n"
-    "       levelgen --try FILE [--par N] [--drops 1]\n";
+    "       levelgen --try FILE [--par N] [--drops 1] [--level N]\n";
 
 int usage() {
   std::fputs(kUsage, stderr);
@@ -134,6 +143,7 @@ int main(int argc, char** argv) {
   fs::path trial;
   int trialPar = 0;
   int trialDrops = 0;
+  int trialLevel = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -171,13 +181,16 @@ int main(int argc, char** argv) {
       trialPar = std::atoi(value.c_str());
     } else if (arg == "--drops") {
       trialDrops = std::atoi(value.c_str());
+    } else if (arg == "--level") {
+      trialLevel = std::atoi(value.c_str());
+      if (trialLevel < 1 || trialLevel > rules::kLevelCount) return usage();
     } else if (arg == "--jobs") {
       jobs = static_cast<unsigned>(std::max(1, std::atoi(value.c_str())));
     } else {
       return usage();
     }
   }
-  if (!trial.empty()) return tryDrawing(trial, 1, trialPar, trialDrops);
+  if (!trial.empty()) return tryDrawing(trial, trialLevel, trialPar, trialDrops);
   if (assets.empty() || wanted.empty()) return usage();
 
   const fs::path numbersFile = assets / "levelnumbers.json";
