@@ -8,22 +8,49 @@
 namespace zembrio::engine {
 
 namespace {
-constexpr const char* kIndicatorName = "activityIndicator";
-}  // namespace
 
-Handle<Group> showAlert(Stage& stage, const AlertOptions& options) {
+constexpr const char* kIndicatorName = "activityIndicator";
+constexpr const char* kAlertName = "alert";
+constexpr const char* kWaitingName = "alertWaiting";
+constexpr const char* kTurnEvent = "alertTurn";
+
+bool alertShowing(const Stage& stage) {
+  for (const auto& child : stage.overlayGroup().children()) {
+    if (child->name == kAlertName && !child->isRemoved()) return true;
+  }
+  return false;
+}
+
+// The oldest waiting alert takes its turn once no alert is up.
+void showNextAlert(Stage& stage) {
+  if (alertShowing(stage)) return;
+  for (const auto& child : stage.overlayGroup().children()) {
+    if (child->name == kWaitingName && !child->isRemoved()) {
+      child->dispatchEvent(kTurnEvent);
+      return;
+    }
+  }
+}
+
+// Builds the alert into `view`, an empty group on the overlay.
+void buildAlert(Stage& stage, const Handle<Group>& view, const AlertOptions& options) {
+  view->name = kAlertName;
+  view->isVisible = true;
+  view->toFront();
   auto onComplete = std::make_shared<std::function<void(int)>>(options.onComplete);
-  auto close = [onComplete](Handle<Group> self, int index) {
+  Stage* st = &stage;
+  auto close = [st, onComplete](Handle<Group> self, int index) {
     if (!self.alive()) return;
     self->removeSelf();
+    showNextAlert(*st);
     if (*onComplete) (*onComplete)(index);
   };
-  auto holder = std::make_shared<Handle<Group>>();
+  addVeil(*view, stage, 0.45f)->name = "alertVeil";
   // The back key dismisses it with no button chosen.
-  Handle<Group> alert = openModal(stage, "alert", 0.45f, [holder, close] { close(*holder, 0); });
-  *holder = alert;
-  Handle<Group> self = alert;
-  Group& g = *alert;
+  stage.grabKeys(view, [view, close](const KeyEvent& e) {
+    if (e.keyName == "back" && e.phase == "up") close(view, 0);
+  });
+  Group& g = *view;
 
   const float cw = stage.contentWidth(), ch = stage.contentHeight();
   const float boxW = std::min(cw * 0.85f, 560.0f);
@@ -64,13 +91,34 @@ Handle<Group> showAlert(Stage& stage, const AlertOptions& options) {
                     .h = buttonH,
                     .font = options.font,
                     .textSize = textSize},
-                   [self, close, index] { close(self, index); });
+                   [view, close, index] { close(view, index); });
   }
-  return alert;
+}
+
+}  // namespace
+
+Handle<Group> showAlert(Stage& stage, const AlertOptions& options) {
+  Handle<Group> view = stage.overlayGroup().newGroup();
+  if (!alertShowing(stage) || !view) {
+    if (view) buildAlert(stage, view, options);
+    return view;
+  }
+  // One alert at a time: this one waits, hidden and deaf, until those before it have closed.
+  view->name = kWaitingName;
+  view->isVisible = false;
+  Stage* st = &stage;
+  view->addEventListener(kTurnEvent, [st, view, options](const Event&) {
+    if (view.alive()) buildAlert(*st, view, options);
+    return true;
+  });
+  return view;
 }
 
 void cancelAlert(const Handle<Group>& alert) {
-  if (alert.alive()) alert->removeSelf();
+  if (!alert.alive()) return;
+  Stage* stage = alert->stage();
+  alert->removeSelf();
+  if (stage) showNextAlert(*stage);
 }
 
 void setActivityIndicator(Stage& stage, bool visible) {

@@ -1,7 +1,9 @@
 // Alerts and the activity indicator, drawn in the scene on the stage's overlay. Neither
 // blocks anything: timers and transitions keep running while they are up, and the screen
 // below may even go away. An alert is modal (modal_view.h): it takes every touch and key, and
-// the back key dismisses it with no button chosen.
+// the back key dismisses it with no button chosen. One alert shows at a time: one asked for
+// while another is up waits, hidden, and shows when those before it have closed (its handle
+// is valid from the start, so it can be cancelled while it waits).
 //
 //   Handle<Group> a = showAlert(stage, {.title = "Rate us", .message = "...",
 //                                       .buttons = {"OK", "Later"},

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/picture.h"
 #include "engine/printable.h"
 
 namespace zembrio::engine {
@@ -255,6 +256,17 @@ bool App::screenshot(const std::string& path, std::string& error) {
     return false;
   }
   return true;
+}
+
+std::shared_ptr<Texture> App::captureScreen(const Bounds& area) {
+  return pictureFromSurface(renderer_->capture(*stage_, area), area.xMax - area.xMin, area.yMax - area.yMin);
+}
+
+std::shared_ptr<Texture> App::captureObject(const Node& object) {
+  const Bounds area = object.contentBounds();
+  if (area.empty()) return nullptr;
+  return pictureFromSurface(renderer_->capture(*stage_, area, &object), area.xMax - area.xMin,
+                            area.yMax - area.yMin);
 }
 
 ContentPoint App::windowToContent(int windowX, int windowY) const {

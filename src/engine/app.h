@@ -140,6 +140,14 @@ class App {
 
   // Draws the stage now and writes it to a PNG file of the canvas's pixel size.
   bool screenshot(const std::string& path, std::string& error);
+  // The scene as it stands now, in a content rectangle (`display.captureBounds`), or one
+  // object alone on a transparent ground (`display.capture`), at the output's pixel density;
+  // null when the renderer cannot make it.
+  std::shared_ptr<Texture> captureScreen(const Bounds& area);
+  std::shared_ptr<Texture> captureObject(const Node& object);
+  // Output pixels per content unit: a picture saved at its size on screen has this many
+  // pixels per unit.
+  double pixelsPerUnit() const { return renderer_->letterbox().scale; }
 
   // One windowed frame: events, tick, between-frames work, draw.
   void frame();

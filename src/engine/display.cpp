@@ -299,6 +299,17 @@ Handle<Image> Group::newImageRect(const std::string& file, float w, float h, std
   return img;
 }
 
+Handle<Image> Group::newImage(const std::shared_ptr<Texture>& texture) {
+  auto img = std::make_shared<Image>();
+  img->texture = texture;
+  if (texture) {
+    img->width = texture->width();
+    img->height = texture->height();
+    img->source = {0, 0, img->width, img->height};
+  }
+  return adopt(img);
+}
+
 Handle<Image> Group::newImage(const std::shared_ptr<ImageSheet>& sheet, int frame) {
   auto img = std::make_shared<Image>();
   if (sheet) {

@@ -288,6 +288,8 @@ class Group : public Node {
   Handle<Image> newImageRect(const std::string& file, float w, float h, std::optional<Filter> filter = {});
   // One frame (from 1) of a sheet as a still image.
   Handle<Image> newImage(const std::shared_ptr<ImageSheet>& sheet, int frame);
+  // A picture made at run time (a capture of the screen), at its content size.
+  Handle<Image> newImage(const std::shared_ptr<Texture>& texture);
   Handle<Sprite> newSprite(const std::shared_ptr<ImageSheet>& sheet, std::vector<SequenceData> sequences);
   // A rectangle centred on (x, y).
   Handle<Rect> newRect(float x, float y, float w, float h);

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zembrio::engine {
 
@@ -152,10 +153,11 @@ bool Renderer::drawMasked(const DrawList& list, std::size_t from, std::size_t to
   return true;
 }
 
-void Renderer::submit(const DrawList& list) {
+void Renderer::submit(const DrawList& list) { submit(list, letterbox()); }
+
+void Renderer::submit(const DrawList& list, const Letterbox& box) {
   stats_ = {};
   seen_.clear();
-  const Letterbox box = letterbox();
   const auto& batches = list.batches;
   const int vertexCount = static_cast<int>(list.vertices.size());
   for (std::size_t i = 0; i < batches.size();) {
@@ -186,6 +188,60 @@ void Renderer::draw(const Stage& stage) {
   SDL_RenderFillRect(renderer_, &canvas);
   buildDrawList(stage, box, list_);
   submit(list_);
+}
+
+SDL_Surface* Renderer::capture(const Stage& stage, const Bounds& area, const Node* only) {
+  if (area.empty() || !SDL_RenderTargetSupported(renderer_)) return nullptr;
+  const Letterbox output = letterbox();
+  const int w = std::max(1, static_cast<int>(std::lround((area.xMax - area.xMin) * output.scale)));
+  const int h = std::max(1, static_cast<int>(std::lround((area.yMax - area.yMin) * output.scale)));
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!target) return nullptr;
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  bool ok = shot != nullptr && SDL_SetRenderTarget(renderer_, target) == 0;
+  if (ok) {
+    // The area's corner becomes the picture's origin.
+    const Letterbox box{output.scale, -area.xMin * output.scale, -area.yMin * output.scale};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const Color ground = only ? Color{0, 0, 0, 0} : background_;
+    SDL_SetRenderDrawColor(renderer_, byte(ground.r), byte(ground.g), byte(ground.b), only ? 0 : 255);
+    SDL_RenderClear(renderer_);
+    DrawList list;
+    DrawBuilder builder(list, box);
+    if (only) {
+      only->emit(builder, only->parent() ? only->parent()->worldTransform() : Affine{}, 1.0f, 0.0f);
+    } else {
+      stage.rootGroup().emit(builder, Affine{}, 1.0f, 0.0f);
+    }
+    submit(list, box);
+    const SDL_Rect all{0, 0, w, h};
+    ok = SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_DestroyTexture(target);
+  if (!ok) {
+    if (shot) SDL_FreeSurface(shot);
+    return nullptr;
+  }
+  // Drawn over transparent black, a lone object's picture holds premultiplied colour.
+  if (only) {
+    for (int py = 0; py < h; ++py) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + py * shot->pitch);
+      for (int px = 0; px < w; ++px) {
+        Uint32& p = row[px];
+        const Uint32 a = p >> 24;
+        if (a == 0 || a == 255) continue;
+        const auto straight = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+        p = (a << 24) | (straight((p >> 16) & 0xff) << 16) | (straight((p >> 8) & 0xff) << 8) |
+            straight(p & 0xff);
+      }
+    }
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(shot);
+  return rgba;
 }
 
 void Renderer::present() { SDL_RenderPresent(renderer_); }

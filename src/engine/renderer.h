@@ -52,8 +52,15 @@ class Renderer {
   bool capturePng(const std::string& path, bool canvasOnly = false);
   const DrawStats& stats() const { return stats_; }
 
+  // Draws the stage's scene (not its overlay of stand-in views) or, with `only`, that one
+  // object as it stands, into an off-screen picture of the content rectangle `area` at the
+  // output's pixel density. The picture keeps what lies outside the canvas; around `only` it
+  // is transparent. RGBA32, owned by the caller; null on failure (SDL's error).
+  SDL_Surface* capture(const Stage& stage, const Bounds& area, const Node* only = nullptr);
+
   // Draws a prepared list (what draw() does after building it).
   void submit(const DrawList& list);
+  void submit(const DrawList& list, const Letterbox& box);
 
  private:
   SDL_Texture* upload(const Texture& texture, bool grey);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "scene_fixture.h"
@@ -119,6 +120,42 @@ TEST(ActivityIndicator, SpinsAndHoldsOffTouchesUntilHidden) {
   EXPECT_EQ(touches, 1);
   s.clock.advance(1000);  // its timer ended with it
   EXPECT_EQ(s.scheduler.activeCount(), 1u);
+}
+
+// A second alert while one is up waits its turn: hidden and deaf to the back key, then shown
+// whole once the first closes; cancelling a waiting one drops it from the line.
+TEST(Alert, OneAlertAtATimeTheNextWaitsForTheFirstToClose) {
+  Scene s;
+  s.resources.setDefaultFont(kFont);
+  std::vector<std::string> answers;
+  auto record = [&](const std::string& who) {
+    return [&answers, who](int i) { answers.push_back(who + std::to_string(i)); };
+  };
+  auto first = showAlert(s.stage, {.title = "First", .message = "M", .onComplete = record("first")});
+  auto second = showAlert(s.stage, {.title = "Second", .message = "M", .onComplete = record("second")});
+  auto dropped = showAlert(s.stage, {.title = "Dropped", .message = "M", .onComplete = record("dropped")});
+  auto third = showAlert(
+      s.stage, {.title = "Third", .message = "M", .buttons = {"Yes", "No"}, .onComplete = record("third")});
+  ASSERT_TRUE(second.alive());
+  EXPECT_FALSE(second->isVisible);
+  EXPECT_EQ(second->numChildren(), 0) << "nothing of it is drawn or touched yet";
+  cancelAlert(dropped);
+
+  s.stage.key("back", "up");  // dismisses only the alert that shows
+  EXPECT_FALSE(first.alive());
+  ASSERT_TRUE(second.alive());
+  EXPECT_TRUE(second->isVisible);
+  EXPECT_FALSE(third->isVisible);
+  EXPECT_TRUE(second->findByName("alertButton1").alive());
+
+  tap(s.stage, centreOf(second->findByName("alertButton1")));
+  ASSERT_TRUE(third.alive());
+  EXPECT_TRUE(third->isVisible);
+  cancelAlert(third);  // a cancelled alert answers nothing
+  EXPECT_EQ(answers, (std::vector<std::string>{"first0", "second1"}));
+
+  auto later = showAlert(s.stage, {.title = "Later", .message = "M"});
+  EXPECT_TRUE(later->isVisible) << "with none up, an alert shows at once";
 }
 
 }  // namespace

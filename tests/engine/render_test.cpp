@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/clock.h"
+#include "engine/picture.h"
 #include "engine/renderer.h"
 #include "engine/stage.h"
 
@@ -361,6 +363,52 @@ TEST_F(RenderTest, CanvasOnlyCaptureLeavesTheBarsOut) {
   EXPECT_EQ(back->w, 100);
   EXPECT_EQ(back->h, 100);
   SDL_FreeSurface(back);
+}
+
+// A picture of part of the scene, or of one object alone on a transparent ground, at the
+// output's density (2 pixels a unit here), reaching past the canvas; its PNG bytes decode to
+// the size asked for.
+TEST_F(RenderTest, CapturesOfAnAreaAndOfOneObjectAndTheirPngBytes) {
+  renderer_->setBackgroundColor({0, 1, 0, 1});
+  root().newRect(50, 25, 100, 50)->setFillColor(0, 0, 1);
+  auto group = root().newGroup();
+  group->x = 90;  // the red square reaches 10 units past the canvas's right edge
+  auto red = group->newRect(10, 10, 20, 20);
+  red->setFillColor(1, 0, 0);
+  auto readPixel = [](SDL_Surface* s, int x, int y) {
+    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    return SDL_Color{p[0], p[1], p[2], p[3]};
+  };
+
+  SDL_Surface* area = renderer_->capture(*stage_, {80, 0, 110, 20});
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->w, 60);
+  EXPECT_EQ(area->h, 40);
+  EXPECT_COLOR(readPixel(area, 5, 5), 0, 0, 255);    // the blue ground left of the square
+  EXPECT_COLOR(readPixel(area, 50, 25), 255, 0, 0);  // the square, off the canvas
+  EXPECT_COLOR(readPixel(area, 30, 25), 255, 0, 0);
+  SDL_FreeSurface(area);
+
+  SDL_Surface* alone = renderer_->capture(*stage_, {85, -10, 125, 20}, group.get());
+  ASSERT_NE(alone, nullptr);
+  EXPECT_EQ(readPixel(alone, 2, 2).a, 0) << "nothing but the object";
+  EXPECT_COLOR(readPixel(alone, 40, 30), 255, 0, 0);
+  EXPECT_EQ(readPixel(alone, 40, 30).a, 255);
+  auto picture = pictureFromSurface(alone, 40, 30);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width(), 40);
+
+  const std::optional<std::string> png = encodePng(*picture, 20, 15);
+  ASSERT_TRUE(png.has_value());
+  SDL_RWops* in = SDL_RWFromConstMem(png->data(), static_cast<int>(png->size()));
+  SDL_Surface* back = IMG_LoadPNG_RW(in);
+  SDL_RWclose(in);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->w, 20);
+  EXPECT_EQ(back->h, 15);
+  SDL_FreeSurface(back);
+  EXPECT_TRUE(encodePng(*picture, 80, 60).has_value());
+  EXPECT_FALSE(renderer_->capture(*stage_, {10, 10, 10, 20})) << "an empty area";
 }
 
 TEST_F(RenderTest, TextRendersInTheGameFontAndEmbossDrawsTwoCopies) {
