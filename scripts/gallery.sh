@@ -73,7 +73,8 @@ done
 extra=
 
 # The look tests' pictures: every island page, an open set, a locked city and each dialog (menu), a route half
-# drawn, a run, a crash, a failure and the result (play), and the online stand-ins' views.
+# drawn, a run, a crash, a failure, the result, the share menu with its saved photo.png on both builds and the
+# alert of a mail that cannot go (play), and the online stand-ins' views.
 looks() { # variable folder binary filter
   local bin=build/tests/$3
   if [ ! -x "$bin" ]; then cmake --build build --target "$(basename "$3")" >/dev/null; fi

@@ -8,6 +8,7 @@
 #include "play/play.h"
 #include "screens/hq_screen.h"
 #include "screens/main_menu.h"
+#include "services/result_box.h"
 #include "services/services.h"
 
 namespace zembrio::core {
@@ -73,7 +74,9 @@ bool Game::onSystemEvent(const std::string& type) {
   if (type == engine::kApplicationResume) {
     if (!flags.isApple) {
       platformCall("setSystemBarMode lowProfile");
-      // The result box has no share menu yet: no share or mail button to hide.
+      // The present result can no longer be shared.
+      if (services::ResultBox* box = ctx_->play ? ctx_->play->builtResultBox() : nullptr)
+        box->share().resumed();
       audioResumerTimer_.cancel();
       engine::Audio* a = &audio;
       audioResumerTimer_ = ctx_->scheduler().performWithDelay(

@@ -5,6 +5,7 @@
 #include "core/sound_bank.h"
 #include "engine/transition.h"
 #include "play/play.h"
+#include "services/result_box.h"
 #include "services/services.h"
 
 namespace zembrio::core {
@@ -264,10 +265,13 @@ void GameScreen::setStepCount(int steps) {
 }
 
 void GameScreen::resetShareButtons() {
+  if (services::ResultBox* box = ctx_.play ? ctx_.play->builtResultBox() : nullptr) {
+    box->share().reset();
+    return;
+  }
   ctx_.data.current.photoSaved = false;
   // The picture of the last result is not offered again.
-  ctx_.files().remove("photo.png");
-  // The result box has no share menu yet: nothing else is out of place.
+  ctx_.files().remove(services::ResultShare::kPhotoFile);
 }
 
 void GameScreen::fadeInSelectionCircle() {

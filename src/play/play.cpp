@@ -23,6 +23,10 @@ services::ResultBox& Play::resultBox() {
   return *resultBox_;
 }
 
+services::ResultBox* Play::builtResultBox() const {
+  return resultBox_ && resultBox_->created() ? resultBox_.get() : nullptr;
+}
+
 rules::LevelState& Play::state() { return ctx_.level->state(); }
 const rules::Board& Play::board() const { return ctx_.level->state().board; }
 bool Play::loaded() const { return ctx_.level != nullptr && ctx_.level->loaded(); }

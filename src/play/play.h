@@ -89,6 +89,8 @@ class Play {
   bool lineEditMode() const { return lineEditMode_; }
   int carVelocity() const { return ctx_.data.current.carVelocity; }
   services::ResultBox& resultBox();
+  // The result box when it has been built, else null (never builds it).
+  services::ResultBox* builtResultBox() const;
 
  private:
   struct LineArrow {

@@ -49,6 +49,12 @@ void ResultBox::create(std::function<bool(const engine::TouchEvent&)> onNext,
   car_->xScale = car_->yScale = ctx.gui.carScale;
   car_->x = carX_;
   car_->y = carY_;
+  // Shown only while the photo of the panel is taken.
+  frame_ = group_->newImageRect(ctx.sheets->imageFile("resultsframe"), ctx.S(512), ctx.S(512));
+  frame_->name = "resultboxframe";
+  frame_->x = cx;
+  frame_->y = cy - ctx.S(28);
+  frame_->isVisible = false;
   for (int i = 0; i < kCoins; ++i) {
     auto coin = ctx.sheets->newSprite(*coinTransportGroup_, "cargoSequenceData", "coinright");
     coin->xScale = coin->yScale = ctx.gui.carScale;
@@ -70,6 +76,9 @@ void ResultBox::create(std::function<bool(const engine::TouchEvent&)> onNext,
     b->addTouchListener(std::move(onTouch));
     return b;
   };
+  share_.create(*buttonGroup_, group_, panel_, frame_,
+                screen.playButton.originalX != 0 ? screen.playButton.originalX : W / 2,
+                screen.playButton.originalY != 0 ? screen.playButton.originalY : H - ctx.S(90));
   nextButton_ = button("nextButtonSequenceData", "nextactive", "nextButton", screen.ffButton, W - ctx.S(90),
                        nextY_, std::move(onNext));
   retryButton_ = button("controlButtonSequenceData", "retryactive", "resultRetryButton", screen.stopButton,
@@ -118,6 +127,7 @@ void ResultBox::play(int coins, bool firstCompletion, int oldMoney, const std::s
   // The card counts the coins up as they land, to the balance the win has booked.
   if (firstCompletion) ctx.services->coinCard().setMoney(oldMoney + coins - shown);
   for (int i = 0; i < kCoins; ++i) coins_[i]->isVisible = i < shown;
+  share_.hideButton();
   ctx.transitions.store("resultBoxScroller",
                         engine::to(sched, group_, {.y = 0}, 400, 0, engine::easing::outQuad));
   ctx.transitions.store("resultBoxButtonScroller",
@@ -137,6 +147,7 @@ void ResultBox::driveTruck(bool firstCompletion, int shown, int coins, int oldMo
   core::GameContext& c = ctx_;
   engine::Scheduler& s = c.scheduler();
   const float bankX = bank_->x;
+  share_.truckSetOff(firstCompletion);
   if (!firstCompletion) {
     // A replay pays nothing: the truck drives on past the bank.
     c.timers.store("resultCarSoundDelayer", s.performWithDelay(700, [this](const engine::TimerEvent&) {

@@ -10,6 +10,7 @@
 
 #include "core/context.h"
 #include "engine/display.h"
+#include "services/result_share.h"
 
 namespace zembrio::services {
 
@@ -17,7 +18,7 @@ class ResultBox {
  public:
   static constexpr int kCoins = 20;
 
-  explicit ResultBox(core::GameContext& ctx) : ctx_(ctx) {}
+  explicit ResultBox(core::GameContext& ctx) : ctx_(ctx), share_(ctx) {}
   ResultBox(const ResultBox&) = delete;
   ResultBox& operator=(const ResultBox&) = delete;
 
@@ -31,12 +32,16 @@ class ResultBox {
   void play(int coins, bool firstCompletion, int oldMoney, const std::string& truckColour);
   // Hides every group and puts the truck and the coins home.
   void hide();
-  bool showing() const { return group_.alive() && group_->isVisible; }
+  // The buttons are up (the scene itself hides while the share menu shows its picture).
+  bool showing() const { return buttonGroup_.alive() && buttonGroup_->isVisible; }
 
   engine::Handle<engine::Sprite> nextButton() const { return nextButton_; }
   engine::Handle<engine::Sprite> retryButton() const { return retryButton_; }
   engine::Handle<engine::Text> moneyText() const { return moneyText_; }
   engine::Handle<engine::Group> group() const { return group_; }
+  engine::Handle<engine::Image> frame() const { return frame_; }
+  // The share button and its menu.
+  ResultShare& share() { return share_; }
 
  private:
   void driveTruck(bool firstCompletion, int shown, int coins, int oldMoney);
@@ -45,11 +50,12 @@ class ResultBox {
 
   core::GameContext& ctx_;
   engine::Handle<engine::Group> group_, buttonGroup_, coinTransportGroup_, coinDropGroup_;
-  engine::Handle<engine::Image> panel_, bank_;
+  engine::Handle<engine::Image> panel_, bank_, frame_;
   engine::Handle<engine::Sprite> car_, nextButton_, retryButton_;
   engine::Handle<engine::Text> moneyText_, moneyTextShadow_;
   std::array<engine::Handle<engine::Sprite>, kCoins> coins_;
   float carX_ = 0, carY_ = 0, moneyY_ = 0, nextY_ = 0, retryY_ = 0;
+  ResultShare share_;
 };
 
 }  // namespace zembrio::services

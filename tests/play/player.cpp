@@ -47,9 +47,12 @@ std::vector<int> roadPath(const rules::Board& b, int vehicle, int from, int to) 
   return path;
 }
 
-Player::Player(const std::string& device) : dataDir_(freshDataDir()) {
+Player::Player(const std::string& device, engine::Store store, const std::string& lang)
+    : dataDir_(freshDataDir()) {
   engine::headless::DriverOptions o;
   o.device = device;
+  o.store = store;
+  o.lang = lang;
   o.defaultResDir = ZEMBRIO_RES_DIR;
   o.dataDir = dataDir_;
   o.boot = [this](engine::App& app) { game_ = core::Game::boot(app).get(); };

@@ -21,7 +21,8 @@ std::vector<int> roadPath(const rules::Board& board, int vehicle, int from, int 
 
 class Player {
  public:
-  explicit Player(const std::string& device = "ipad");
+  explicit Player(const std::string& device = "ipad", engine::Store store = engine::Store::Google,
+                  const std::string& lang = "en");
 
   core::GameContext& ctx() { return game_->context(); }
   engine::headless::HeadlessDriver& driver() { return *driver_; }
