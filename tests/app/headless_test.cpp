@@ -1,10 +1,10 @@
-#include "engine/headless/driver.h"
-
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
+
+#include "engine/headless/driver.h"
 
 namespace zembrio::engine::headless {
 namespace {
@@ -85,7 +85,7 @@ TEST(Headless, ScriptShotHasTheContentSizeOfTheDeviceClass) {
     int width, height;
   };
   const Case cases[] = {
-      {"ipad", 768, 1024},          {"ipad-retina", 768, 1024},     {"iphone5", 640, 1136},
+      {"ipad", 768, 1024},           {"ipad-retina", 768, 1024},       {"iphone5", 640, 1136},
       {"android-tablet", 800, 1280}, {"android-1600x2302", 800, 1151}, {"android-1200x1600", 1200, 1600},
   };
   TemporaryFolder temp;
@@ -122,6 +122,17 @@ TEST(Headless, TapsAndDragsReachTheObjectWithEveryPhase) {
 
   driver.find("panel")->isVisible = false;
   EXPECT_FALSE(driver.tap("button")) << "a player cannot tap what is hidden";
+
+  // Another screen's object of the same name, shown, is the one tapped.
+  probe.phases.clear();
+  auto other = driver.stage().rootGroup().newRect(600, 600, 40, 40);
+  other->name = "button";
+  int otherTaps = 0;
+  other->addTouchListener(
+      [&](const TouchEvent& e) { return otherTaps += e.phase == TouchPhase::ended, true; });
+  EXPECT_TRUE(driver.tap("button"));
+  EXPECT_EQ(otherTaps, 1);
+  EXPECT_TRUE(probe.phases.empty());
 }
 
 TEST(Headless, EscapeIsTheBackKeyOnlyOnTheGoogleBuild) {
@@ -228,7 +239,8 @@ TEST(Headless, SdlEventsBecomeTouchesKeysAndLifecycleEvents) {
   push(keyEvent(SDL_KEYUP, SDLK_ESCAPE));
   app.frame();
   EXPECT_EQ(probe.phases, (std::vector{TouchPhase::began, TouchPhase::cancelled}));
-  EXPECT_EQ(probe.system, (std::vector<std::string>{kApplicationStart, kApplicationSuspend, kApplicationResume}));
+  EXPECT_EQ(probe.system,
+            (std::vector<std::string>{kApplicationStart, kApplicationSuspend, kApplicationResume}));
   EXPECT_EQ(probe.keys, (std::vector<std::string>{"back down", "back up"}));
 
   EXPECT_FALSE(app.quitRequested());
@@ -301,7 +313,8 @@ TEST(Headless, StartAtBootThenSuspendAndResumeOncePerChange) {
   app.suspend();
   app.resume();
   app.resume();
-  EXPECT_EQ(probe.system, (std::vector<std::string>{kApplicationStart, kApplicationSuspend, kApplicationResume}));
+  EXPECT_EQ(probe.system,
+            (std::vector<std::string>{kApplicationStart, kApplicationSuspend, kApplicationResume}));
   // A touch held while the game went away ends as cancelled, and its late end is dropped.
   EXPECT_EQ(probe.phases, (std::vector{TouchPhase::began, TouchPhase::cancelled}));
   EXPECT_FALSE(app.touch(TouchPhase::ended, kMouseTouchId, 100, 200));
@@ -331,7 +344,8 @@ TEST(Headless, RunsOnAFixedDateThatATestCanMove) {
   ASSERT_TRUE(today);
   EXPECT_EQ(today->secondsSinceEpoch, kHeadlessCalendarStart);
   driver.wait(5000);
-  EXPECT_EQ(driver.app().calendarTime()->secondsSinceEpoch, kHeadlessCalendarStart) << "the clock is not the calendar";
+  EXPECT_EQ(driver.app().calendarTime()->secondsSinceEpoch, kHeadlessCalendarStart)
+      << "the clock is not the calendar";
   driver.app().setCalendar(fixedCalendar(kHeadlessCalendarStart + 86400 * 5));
   EXPECT_EQ(driver.app().calendarTime()->dayOfMonth, 5);
   driver.app().setCalendar([] { return std::optional<CalendarTime>(); });

@@ -54,9 +54,7 @@ void HeadlessDriver::advanceTo(Millis target) {
   }
 }
 
-void HeadlessDriver::step() {
-  advanceTo(std::max(frameEnd(frames_ + 1), now() + 1));
-}
+void HeadlessDriver::step() { advanceTo(std::max(frameEnd(frames_ + 1), now() + 1)); }
 
 void HeadlessDriver::wait(long long milliseconds) {
   if (milliseconds > 0) advanceTo(now() + milliseconds);
@@ -73,12 +71,25 @@ Handle<Node> HeadlessDriver::find(const std::string& objectName) const {
   return app_->stage().findByName(objectName);
 }
 
-bool HeadlessDriver::tap(const std::string& objectName) {
-  Handle<Node> object = find(objectName);
-  if (!object) return false;
-  for (const Node* n = object.get(); n; n = n->parent()) {
-    if (!n->isVisible) return false;
+namespace {
+// The first object of that name shown on screen (itself and every group above it visible):
+// two screens may each have a hidden one of the same name.
+Handle<Node> findShown(const Group& group, const std::string& objectName) {
+  for (const auto& child : group.children()) {
+    if (!child->isVisible) continue;
+    if (child->name == objectName) return Handle<Node>(child);
+    if (auto* g = dynamic_cast<const Group*>(child.get())) {
+      if (Handle<Node> found = findShown(*g, objectName)) return found;
+    }
   }
+  return {};
+}
+}  // namespace
+
+bool HeadlessDriver::tap(const std::string& objectName) {
+  Handle<Node> object = findShown(app_->stage().rootGroup(), objectName);
+  if (!object) object = findShown(app_->stage().overlayGroup(), objectName);
+  if (!object) return false;
   Bounds b = object->contentBounds();
   tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
   return true;
@@ -94,7 +105,8 @@ void HeadlessDriver::drag(const std::vector<ScriptPoint>& path) {
     int steps = std::max(1, static_cast<int>(std::ceil(length / kDragStep)));
     for (int s = 1; s <= steps; ++s) {
       float t = static_cast<float>(s) / steps;
-      app_->touch(TouchPhase::moved, kMouseTouchId, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+      app_->touch(TouchPhase::moved, kMouseTouchId, from.x + (to.x - from.x) * t,
+                  from.y + (to.y - from.y) * t);
       step();
     }
   }
