@@ -69,17 +69,7 @@ bool Player::startLevel(int level) {
 }
 
 void Player::touch(engine::TouchPhase phase, float x, float y) {
-  bool target = false;
-  for (const auto& hit : driver_->stage().hitObjects(x, y)) target = target || hit->hasTouchListeners();
-  if (target) {
-    driver_->app().touch(phase, 1, x, y);
-  } else {
-    engine::TouchEvent e;
-    e.phase = phase;
-    e.x = x;
-    e.y = y;
-    ctx().play->tileTouched(e);
-  }
+  driver_->app().touch(phase, 1, x, y);
   driver_->step();
 }
 
@@ -112,17 +102,7 @@ bool Player::drawHint(int level) {
   return true;
 }
 
-void Player::press(const std::string& control) {
-  if (driver_->tap(control)) return;
-  engine::TouchEvent e;
-  e.phase = engine::TouchPhase::ended;
-  play::Play& p = *ctx().play;
-  if (control == "playButton") p.gamePlayButtonTouched(e);
-  if (control == "stopButton") p.stopButtonTouched(e);
-  if (control == "ffButton") p.ffButtonTouched(e);
-  if (control == "retryButton") p.retryButtonTouched(e);
-  driver_->step();
-}
+bool Player::press(const std::string& control) { return driver_->tap(control); }
 
 bool Player::playFast() {
   press("playButton");

@@ -1,7 +1,6 @@
 // A headless game and a player's hands on it: start a level, drag through cells, press the
-// run controls, wait for the result. Touches go through the stage as a finger's would; while
-// the board has no touch targets of its own yet, they go to the board's touch handler at the
-// same points.
+// run controls, wait for the result. Every touch goes through the stage as a finger's would,
+// so a control or cell that does not take a touch where the player sees it fails the test.
 #pragma once
 
 #include <filesystem>
@@ -35,8 +34,9 @@ class Player {
   void tapCell(int cell) { drag({cell}); }
   // The hint's routes, drawn one vehicle at a time.
   bool drawHint(int level);
-  // A run control by name ("playButton", "stopButton", "ffButton", "retryButton").
-  void press(const std::string& control);
+  // A run control by name ("playButton", "stopButton", "ffButton", "retryButton"), tapped at
+  // its centre; false when it is not on the screen.
+  bool press(const std::string& control);
   // Play, then fast-forward, then the wait for the result: false when no run started or no
   // result came.
   bool playFast();
