@@ -69,6 +69,12 @@ bool Play::backgroundTouched(const engine::TouchEvent& event) {
 }
 
 bool Play::dropPointHelpTouched(const engine::TouchEvent& event, int cell) {
+  // A marker still falling in lies over another cell than its own: a touch that begins on
+  // it is a tap on its own cell all the same.
+  if (event.phase == engine::TouchPhase::began) {
+    markerTouch_ = {cell, event.xStart, event.yStart};
+    selectorHasMoved_ = false;
+  }
   // Every phase but the end passes on to the tile beneath, which draws routes.
   if (event.phase != engine::TouchPhase::ended) return false;
   // Under a drop point the marker offers nothing: the tile takes the tap (and removes it).
@@ -76,14 +82,19 @@ bool Play::dropPointHelpTouched(const engine::TouchEvent& event, int cell) {
     return false;
   }
   if (boardTouchesOff()) return true;
-  if (cell != tapStartId_ || selectorHasMoved_) return true;
+  const bool beganHere =
+      cell == tapStartId_ ||
+      (cell == markerTouch_.cell && event.xStart == markerTouch_.x && event.yStart == markerTouch_.y);
+  markerTouch_ = {};
+  if (!beganHere || selectorHasMoved_) return true;
   const rules::Action place{rules::ActionKind::PlaceDropPoint, -1, static_cast<rules::Cell>(cell)};
   if (rules::applyAction(state(), place) != rules::ActionFault::None) return true;
   ctx_.timers.append(ctx_.scheduler().performWithDelay(
       50, [this](const engine::TimerEvent&) { ctx_.services->playSound("dropsound"); }));
+  // Where the marker comes to rest, wherever it is now.
   const board::TileView& t = ctx_.level->tile(cell);
-  const float x = t.sprite ? t.sprite->x : view_.centre(cell).x;
-  const float y = (t.sprite ? t.sprite->y : view_.centre(cell).y) - ctx_.S(12);
+  const float x = t.sprite ? t.originalX : view_.centre(cell).x;
+  const float y = (t.sprite ? t.originalY : view_.centre(cell).y) - ctx_.S(12);
   board::DropPointView& dp = ctx_.level->createDropPoint(cell, x, y, "white", false);
   dp.playerDropPoint = true;
   dp.sprite->xScale = dp.sprite->yScale = 1.2f * dp.originalScale;

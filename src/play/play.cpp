@@ -71,6 +71,7 @@ void Play::resetDrawingState() {
   activeTileId_ = 0;
   tapStartId_ = 0;
   selectorHasMoved_ = false;
+  markerTouch_ = {};
   for (auto& arrows : arrows_) {
     for (LineArrow& a : arrows) a.sprite->removeSelf();
   }

@@ -151,6 +151,11 @@ class Play {
   int activeTileId_ = 0;
   int tapStartId_ = 0;
   bool selectorHasMoved_ = false;
+  // Where the latest touch that began on a crossing marker began, and on which marker.
+  struct MarkerTouch {
+    int cell = 0;
+    float x = 0, y = 0;
+  } markerTouch_;
   int doubleClickCell_ = 0;
   int doubleClickCar_ = -1;
   engine::TaskHandle selectorGlow_;

@@ -257,5 +257,95 @@ TEST(PlayerDropPoints, ATapOnAMarkerPlacesOneAndATapOnItTakesItAway) {
             rules::DropPointKind::Player);
 }
 
+// The first level with crossing markers, and the marker of its lowest crossing (the one that
+// falls furthest while touch is already back).
+std::pair<int, int> markerLevel(Player& p) {
+  for (int l = 1; l <= rules::kLevelCount; ++l) {
+    auto board = p.ctx().levelData->board(l);
+    if (!board || board.value->maxPlayerDropPoints <= 0) continue;
+    int cell = 0;
+    for (int c = 1; c <= rules::kCellCount; ++c) {
+      if (rules::isDropPointMarker(*board.value, static_cast<rules::Cell>(c))) cell = c;
+    }
+    if (cell != 0) return {l, cell};
+  }
+  return {0, 0};
+}
+
+TEST(PlayerDropPoints, AMarkerStillFallingTakesATapForItsOwnCell) {
+  struct Case {
+    const char* name;
+    float above;      // how far above its rest the marker is when the finger comes down, in screens
+    bool beginBelow;  // the finger comes down on the tile below and the marker falls onto it
+    bool dragAway;    // the finger leaves for another cell and comes back before it lifts
+    bool placed;
+  };
+  const Case cases[] = {
+      {"half a screen up", 0.5f, false, false, true},
+      {"nearly down", 0.1f, false, false, true},
+      {"at rest", 0.f, false, false, true},
+      {"falls onto a finger already down", 0.3f, true, false, false},
+      {"dragged away and back", 0.3f, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player p;
+    const auto [level, cell] = markerLevel(p);
+    ASSERT_NE(level, 0);
+    ASSERT_TRUE(p.startLevel(level));  // touch is back; the markers are still falling in
+    ASSERT_TRUE(p.ctx().data.current.uiactive);
+    auto marker = p.driver().find("dropPointHelp" + std::to_string(cell));
+    ASSERT_TRUE(marker);
+    const board::TileView& tile = p.ctx().level->tile(cell);
+    const float restY = tile.originalY - 12 * p.ctx().gui.scaler;
+    const float H = p.ctx().H();
+    ASSERT_LT(marker->y, restY - 0.5f * H) << "the marker is down before touch comes back";
+    if (c.beginBelow) {
+      // Down just below where the marker will be, on another cell's tile.
+      const engine::Bounds b = marker->contentBounds();
+      const float x = (b.xMin + b.xMax) / 2, y = restY - c.above * H + (b.yMax - b.yMin);
+      for (int f = 0; f < 600 && marker->y < restY - c.above * H - 40; ++f) p.driver().step();
+      p.driver().app().touch(engine::TouchPhase::began, 1, x, y);
+      p.driver().step();
+      for (int f = 0; f < 600 && !marker->hitTest(x, y); ++f) p.driver().step();
+      ASSERT_TRUE(marker->hitTest(x, y));
+      p.driver().app().touch(engine::TouchPhase::ended, 1, x, y);
+      p.driver().step();
+    } else {
+      for (int f = 0; f < 600 && marker->y < restY - c.above * H; ++f) p.driver().step();
+      if (c.above == 0) p.wait(1000);
+      // Near its lower edge, so the marker is still under the finger a frame later.
+      const engine::Bounds b = marker->contentBounds();
+      const float x = (b.xMin + b.xMax) / 2, y = b.yMax - 2;
+      p.driver().app().touch(engine::TouchPhase::began, 1, x, y);
+      p.driver().step();
+      if (c.dragAway) {
+        const engine::Point other = p.ctx().level->cellCentre(cell > 11 ? cell - 11 : cell + 11);
+        p.driver().app().touch(engine::TouchPhase::moved, 1, other.x, other.y);
+        p.driver().step();
+        const engine::Bounds back = marker->contentBounds();
+        p.driver().app().touch(engine::TouchPhase::moved, 1, x, back.yMax - 2);
+        p.driver().step();
+        p.driver().app().touch(engine::TouchPhase::ended, 1, x, back.yMax - 2);
+      } else {
+        p.driver().app().touch(engine::TouchPhase::ended, 1, x, y);
+      }
+      p.driver().step();
+    }
+    const bool placed =
+        p.state().board.tile(static_cast<rules::Cell>(cell)).dropPoint.kind == rules::DropPointKind::Player;
+    EXPECT_EQ(placed, c.placed);
+    auto dropPoint = p.driver().find("dropPoint" + std::to_string(cell));
+    EXPECT_EQ(static_cast<bool>(dropPoint), c.placed);
+    if (dropPoint) {
+      // Where the marker comes to rest, not where it was tapped.
+      EXPECT_FLOAT_EQ(dropPoint->x, tile.originalX);
+      EXPECT_FLOAT_EQ(dropPoint->y, restY);
+    }
+    p.wait(1500);
+    EXPECT_FLOAT_EQ(marker->y, restY);  // and the marker lands beneath it
+  }
+}
+
 }  // namespace
 }  // namespace zembrio::testing
