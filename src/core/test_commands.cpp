@@ -37,6 +37,12 @@ ordered_json nodeJson(const engine::Node& node) {
   j["bounds"] = {b.xMin, b.yMin, b.xMax, b.yMax};
   j["visible"] = node.isVisible;
   j["alpha"] = node.alpha;
+  j["scale"] = {node.xScale, node.yScale};
+  if (node.mask()) {
+    // Where the mask cuts: its image's bounds on the canvas.
+    const engine::Bounds m = node.maskPlacement(node.worldTransform()).bounds();
+    j["mask"] = {m.xMin, m.yMin, m.xMax, m.yMax};
+  }
   if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
     j["sequence"] = sprite->sequence();
     j["frame"] = sprite->frame();
