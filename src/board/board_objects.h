@@ -78,6 +78,10 @@ struct VehicleView {
   // The vehicle's own running moves and pops, cancelled with the game's cancel-all helpers.
   engine::TaskHandle movement, Pickmovement, cargoPicker, carShrinker, textureShrinker, selectionGrower,
       carShrinker2, carshrinker3;
+  std::array<engine::TaskHandle*, 8> transitions() {
+    return {&movement,        &Pickmovement,    &cargoPicker,  &carShrinker,
+            &textureShrinker, &selectionGrower, &carShrinker2, &carshrinker3};
+  }
   // Its own timers (none yet besides those of a run).
   std::vector<engine::TaskHandle> timers;
 };

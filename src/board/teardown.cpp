@@ -90,10 +90,7 @@ void Level::removeBoardObjects() {
   }
   for (auto it = cars_.rbegin(); it != cars_.rend(); ++it) {
     VehicleView& v = *it;
-    for (engine::TaskHandle* h : {&v.movement, &v.Pickmovement, &v.cargoPicker, &v.carShrinker,
-                                  &v.textureShrinker, &v.selectionGrower, &v.carShrinker2, &v.carshrinker3}) {
-      h->cancel();
-    }
+    for (engine::TaskHandle* h : v.transitions()) h->cancel();
     for (engine::TaskHandle& t : v.timers) t.cancel();
     v.ghostCar->removeSelf();
     v.startArrow->removeSelf();

@@ -111,7 +111,7 @@ void Level::cancelVehicleTimers() {
 
 void Level::cancelVehicleTransitions() {
   for (VehicleView& v : cars_) {
-    for (engine::TaskHandle* h : {&v.movement, &v.cargoPicker, &v.carShrinker, &v.textureShrinker}) {
+    for (engine::TaskHandle* h : v.transitions()) {
       h->cancel();
       *h = {};
     }

@@ -90,6 +90,10 @@ bool Play::showLevelResult() {
   current.nextLevelTouched = current.retryLevelTouched = false;
   current.resultShowing = true;
   current.velocityChanged = false;
+  // Crates still in the air a moment later are not coming down.
+  ctx_.timers.append(ctx_.scheduler().performWithDelay(300, [this](const engine::TimerEvent&) {
+    if (loaded()) ctx_.level->removeAnimCargos();
+  }));
   stopEngineSound();
   core::GameScreen& s = *ctx_.screen;
   setControls("playup", "stopup", "ffup");
@@ -206,6 +210,7 @@ void Play::showFailureHighlight() {
   const rules::Board& b = board();
   const rules::RunState& run = state().run;
   ctx_.screen->background01->desaturation = 1;
+  ctx_.level->removeAnimCargos();
   int failed = -1;
   for (int v = 0; v < b.vehicleCount(); ++v) {
     if (run.vehicles[v].hasFailed) failed = v;

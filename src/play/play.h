@@ -128,7 +128,9 @@ class Play {
   void startRun();
   void shakeCars();
   void animateEvents(const rules::RunEvents& events);
-  void flyCrate(int vehicle, rules::Colour colour, int cell, bool intoHouse, bool lastCrate);
+  void flyCrate(int vehicle, rules::Colour colour, int cell, bool intoHouse);
+  void dipHoverboard(int vehicle, bool pressed);
+  void popOnDelivery(int vehicle, bool lastCrate);
   void resetBoardLooks();
   void engineLoop(bool fast);
   void stopEngineSound();

@@ -69,6 +69,8 @@ void Play::animateEvents(const rules::RunEvents& events) {
   const rules::Board& b = board();
   const rules::RunState& run = state().run;
   const int velocity = ctx_.data.current.carVelocity;
+  // The hoverboard leaving a button it pressed in this step dips on its way off.
+  bool hoverPressed = false;
   for (int i = 0; i < events.count; ++i) {
     const rules::RunEvent& e = events.items[i];
     const int v = e.vehicle;
@@ -96,6 +98,7 @@ void Play::animateEvents(const rules::RunEvents& events) {
                             5 * ctx_.data.constants.slowVelocity, 0, engine::easing::outExpo);
         } else if (b.vehicles[v].isCopter()) {
           const float o = vr.previous % 2 == 0 ? -ctx_.S(2) : ctx_.S(2);
+          dipHoverboard(v, hoverPressed);
           move = engine::to(ctx_.scheduler(), s.group, {.x = to.x + o, .y = to.y + o}, velocity);
         } else {
           move = engine::to(ctx_.scheduler(), s.group, {.x = to.x + shake, .y = to.y + shake}, velocity);
@@ -121,15 +124,17 @@ void Play::animateEvents(const rules::RunEvents& events) {
       }
       case rules::RunEventKind::Unload:
         ctx_.services->playSound("dropsound");
-        flyCrate(v, e.colour, e.cell, false, false);
+        flyCrate(v, e.colour, e.cell, false);
         break;
       case rules::RunEventKind::Deliver: {
-        VehicleSprites s = view_.vehicle(v);
-        s.group->xScale = s.group->yScale = 1.5f * s.originalScale;
-        ctx_.transitions.append(engine::to(ctx_.scheduler(), s.group,
-                                           {.xScale = s.originalScale, .yScale = s.originalScale}, 400));
-        const bool lastCrate = run.cargosDelivered >= run.cargosTotal;
-        flyCrate(v, e.colour, e.cell, true, lastCrate);
+        // Two deliveries in one step: only the later one can be the level's last crate.
+        int laterDeliveries = 0;
+        for (int k = i + 1; k < events.count; ++k) {
+          if (events.items[k].kind == rules::RunEventKind::Deliver) ++laterDeliveries;
+        }
+        const bool lastCrate = run.cargosDelivered - laterDeliveries >= run.cargosTotal;
+        popOnDelivery(v, lastCrate);
+        flyCrate(v, e.colour, e.cell, true);
         // The house bounces as the crate goes in; the last one a little later.
         const rules::Cell house = e.cell;
         const engine::Millis bounce =
@@ -155,6 +160,7 @@ void Play::animateEvents(const rules::RunEvents& events) {
         lastFailVehicle_ = v;
         break;
       case rules::RunEventKind::ButtonPressed:
+        if (b.vehicles[v].isCopter()) hoverPressed = true;
         ctx_.services->playSound("switchsound");
         for (int cell = 1; cell <= rules::kCellCount; ++cell) {
           const rules::Tile& t = b.tile(static_cast<rules::Cell>(cell));
@@ -244,20 +250,80 @@ void Play::animateEvents(const rules::RunEvents& events) {
   }
 }
 
+// The hoverboard sinks onto a button it presses and rises again on its next move.
+void Play::dipHoverboard(int vehicle, bool pressed) {
+  if (vehicle >= static_cast<int>(ctx_.level->cars().size())) return;
+  board::VehicleView& car = ctx_.level->cars()[vehicle];
+  if (!car.texture) return;
+  const int velocity = ctx_.data.current.carVelocity;
+  if (pressed) {
+    car.Pickmovement.cancel();
+    car.Pickmovement = engine::to(ctx_.scheduler(), car.texture, {.y = ctx_.S(10)}, velocity * 2 / 10);
+  } else if (car.texture->y != 0) {
+    car.Pickmovement.cancel();
+    car.Pickmovement = engine::to(ctx_.scheduler(), car.texture, {.y = 0}, velocity * 7 / 10);
+  }
+}
+
+// A delivery pops the vehicle; the level's last crate makes only its body hop.
+void Play::popOnDelivery(int vehicle, bool lastCrate) {
+  if (vehicle >= static_cast<int>(ctx_.level->cars().size())) return;
+  board::VehicleView& car = ctx_.level->cars()[vehicle];
+  if (!car.group || !car.texture) return;
+  car.carShrinker.cancel();
+  if (!lastCrate) {
+    car.group->xScale = car.group->yScale = 1.5f * car.originalScale;
+    car.carShrinker = engine::to(ctx_.scheduler(), car.group,
+                                 {.xScale = car.originalScale, .yScale = car.originalScale}, 400);
+    return;
+  }
+  car.group->xScale = car.group->yScale = car.originalScale;
+  car.textureShrinker.cancel();
+  auto body = car.texture;
+  const float scale = body->xScale, y = body->y, restScale = ctx_.gui.carScale;
+  body->xScale = body->yScale = 1.5f * scale;
+  car.textureShrinker =
+      engine::to(ctx_.scheduler(), body, {.y = y - ctx_.S(12), .xScale = scale, .yScale = scale}, 300, 0,
+                 engine::easing::outQuad, [this, vehicle, body, y, restScale] {
+                   if (!loaded() || vehicle >= static_cast<int>(ctx_.level->cars().size())) return;
+                   ctx_.level->cars()[vehicle].textureShrinker =
+                       engine::to(ctx_.scheduler(), body, {.y = y, .xScale = restScale, .yScale = restScale},
+                                  200, 0, engine::easing::inQuad);
+                 });
+}
+
 // A crate leaves the vehicle's top slot: onto the ground of its cell, or into a house.
-void Play::flyCrate(int vehicle, rules::Colour colour, int cell, bool intoHouse, bool lastCrate) {
+void Play::flyCrate(int vehicle, rules::Colour colour, int cell, bool intoHouse) {
   if (vehicle >= static_cast<int>(ctx_.level->cars().size())) return;
   board::VehicleView& car = ctx_.level->cars()[vehicle];
   engine::Handle<engine::Group> layer = ctx_.screen->topFaderGroup;
   if (!layer || !car.group) return;
   const int velocity = ctx_.data.current.carVelocity;
   const std::string name(rules::colourName(colour));
+  // The group that clips a crate going into a house; a ground crate's is never masked.
+  engine::Handle<engine::Group> maskGroup = layer->newGroup();
+  maskGroup->name = "animCargoGroup" + std::to_string(vehicle + 1);
+  car.animCargoGroups.push_back(maskGroup);
+  if (ctx_.data.current.resultShowing) return;
   int slot = 0;
   while (slot < 3 && state().run.vehicles[vehicle].cargo[slot] != rules::Colour::None) ++slot;
   const float slotY = slot < 3 ? car.cargoTexture[slot]->y : 0;
   auto crate = ctx_.level->createGroundCargo(*layer, car.group->x, car.group->y + slotY, name);
+  crate->name = "animCargo" + std::to_string(vehicle + 1);
   crate->setSequence(name + "right");
   car.animCargos.push_back(crate);
+  // A crate that lands is taken off the vehicle's list, and so is its group once done with.
+  auto forget = [this, vehicle](engine::Handle<engine::Node> flying, engine::Handle<engine::Group> group) {
+    flying->removeSelf();
+    if (group) {
+      group->clearMask();
+      group->removeSelf();
+    }
+    if (!loaded() || vehicle >= static_cast<int>(ctx_.level->cars().size())) return;
+    board::VehicleView& v = ctx_.level->cars()[vehicle];
+    std::erase_if(v.animCargos, [](const auto& h) { return !h.alive(); });
+    std::erase_if(v.animCargoGroups, [](const auto& h) { return !h.alive(); });
+  };
   board::TileView& tile = ctx_.level->tile(cell);
   const float tx = tile.sprite ? tile.sprite->x : view_.centre(cell).x;
   const float ty = tile.sprite ? tile.sprite->y : view_.centre(cell).y;
@@ -270,14 +336,14 @@ void Play::flyCrate(int vehicle, rules::Colour colour, int cell, bool intoHouse,
       tile.groundCargoTexture.sprite->isVisible = false;
       tile.groundCargo = name;
     }
-    auto land = [this, crate, cell, tx, ty] {
+    auto land = [this, cell, tx, ty, forget, crate, maskGroup] {
       board::TileView& t = ctx_.level->tile(cell);
       if (t.groundCargoTexture) {
         t.groundCargoTexture.sprite->isVisible = true;
         t.groundCargoTexture.sprite->x = tx;
         t.groundCargoTexture.sprite->y = ty - ctx_.S(24);
       }
-      crate->removeSelf();
+      forget(crate, maskGroup);
     };
     ctx_.transitions.append(engine::to(
         sched, crate, {.x = tx, .y = ty - 0.9f * ctx_.gui.tileheight * ctx_.gui.scaler}, velocity * 3 / 10, 0,
@@ -289,12 +355,22 @@ void Play::flyCrate(int vehicle, rules::Colour colour, int cell, bool intoHouse,
   }
   const rules::Colour vehicleColour = board().vehicles[vehicle].colour;
   const int delivered = state().run.cargosDelivered;
-  const float hx = tile.house ? tile.house->sprite.sprite->x : tx;
-  const float hy = tile.house ? tile.house->sprite.sprite->y : ty;
-  const engine::Millis inside =
-      (lastCrate ? ctx_.data.constants.superSlowDropVelocity : velocity * 4 / 10) * 8 / 10;
-  auto land = [this, crate, house = cell, delivered, vehicleColour] {
-    crate->removeSelf();
+  engine::Handle<engine::Sprite> houseSprite =
+      tile.house ? tile.house->sprite.sprite : engine::Handle<engine::Sprite>{};
+  const float hx = houseSprite ? houseSprite->x : tx;
+  const float hy = houseSprite ? houseSprite->y : ty;
+  const float hys = houseSprite ? houseSprite->yScale : ctx_.gui.scaler;
+  std::string maskFile;
+  if (tile.house) {
+    if (auto it = ctx_.screen->houseMasks.find(tile.house->color); it != ctx_.screen->houseMasks.end()) {
+      maskFile = it->second;
+    }
+  }
+  // Measured on the screen: the tiles of the native-size asset classes are not scaled again.
+  const float tileHeight = tile.sprite ? tile.sprite->height * std::abs(tile.sprite->yScale) : ctx_.S(96);
+  auto land = [this, house = cell, delivered, vehicleColour, forget, crate, maskGroup] {
+    // After a failure the mask group stays until the failure highlight takes every flight away.
+    forget(crate, ctx_.data.current.levelComplete == false ? engine::Handle<engine::Group>{} : maskGroup);
     if (!loaded()) return;
     view_.tile(house).house->setSequence(
         seq(board().tile(static_cast<rules::Cell>(house)).houseColour, "on"));
@@ -302,14 +378,25 @@ void Play::flyCrate(int vehicle, rules::Colour colour, int cell, bool intoHouse,
     ctx_.data.current.latestCarColor = std::string(rules::colourName(vehicleColour));
     if (ctx_.data.current.levelComplete == true) showLevelResult();
   };
-  // Over the house, then in through its roof: the crate shrinks away as it goes in.
+  // Over the house, then down into it through the house's mask: the crate vanishes behind
+  // the roof and down the chimney.
   ctx_.transitions.append(engine::to(
-      sched, crate, {.x = hx + ctx_.S(11) * ctx_.gui.carScale, .y = hy - ctx_.S(40) * ctx_.gui.carScale},
-      velocity * 35 / 100, 0, engine::easing::outQuad, [this, crate, hx, hy, inside, land] {
-        ctx_.transitions.append(
-            engine::to(ctx_.scheduler(), crate,
-                       {.x = hx + ctx_.S(11), .y = hy, .xScale = 0.3f, .yScale = 0.3f, .alpha = 0}, inside, 0,
-                       engine::easing::inQuad, land));
+      sched, crate, {.x = hx + ctx_.S(11) * ctx_.gui.carScale, .y = ty - tileHeight * ctx_.gui.carScale},
+      velocity * 35 / 100, 0, engine::easing::outQuad,
+      [this, crate, maskGroup, maskFile, hx, hy, hys, velocity, land] {
+        if (!crate || !maskGroup) return;
+        const bool last = state().run.cargosDelivered == state().run.cargosTotal;
+        const engine::Millis inside =
+            (last ? ctx_.data.constants.superSlowDropVelocity : velocity * 4 / 10) * 8 / 10;
+        maskGroup->insert(crate);
+        if (!maskFile.empty()) {
+          maskGroup->setMask(maskFile);
+          maskGroup->maskX = hx;
+          maskGroup->maskY = hy - 4 * hys - ctx_.S(45);
+          maskGroup->maskScaleX = maskGroup->maskScaleY = ctx_.gui.scaler;
+        }
+        ctx_.transitions.append(engine::to(ctx_.scheduler(), crate, {.x = hx + ctx_.S(11), .y = hy - 8 * hys},
+                                           inside, 0, engine::easing::inQuad, land));
       }));
 }
 
@@ -363,6 +450,14 @@ void Play::resetBoardLooks() {
     s.group->y = s.originalY;
     s.group->rotation = 0;
     s.group->xScale = s.group->yScale = s.originalScale;
+    // The body back at its height and size in the vehicle: no dip, no hop.
+    s.body->y = 0;
+    s.body->xScale = s.body->yScale = ctx_.gui.carScale;
+    s.shadow->xScale = s.shadow->yScale = s.body->xScale;
+    for (auto& crate : s.crates) {
+      crate->xScale = s.body->xScale;
+      crate->yScale = s.body->yScale;
+    }
     faceVehicle(v, vehicle.facing());
     for (int slot = 0; slot < 3; ++slot) {
       s.crates[slot]->isVisible = vehicle.cargo[slot] != rules::Colour::None;

@@ -1,5 +1,6 @@
 // Pictures of play for looking at (set ZEMBRIO_PLAY_SHOTS to a folder): a route half drawn
-// with the ghost preview, a run in motion, a crash, the failure highlight, the result box.
+// with the ghost preview, a run in motion, a crash, the failure highlight, the result box, a
+// crate going into its house and the hoverboard dipping on a button.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -66,6 +67,25 @@ TEST(PlayLook, Pictures) {
   for (int i = 0; i < 200 && p.state().run.failReason == rules::FailReason::None; ++i) p.wait(20);
   p.wait(150);
   EXPECT_TRUE(p.driver().shot(out + "/3-crash.png", error)) << error;
+  // Level 1's crate half-way into its house, cut by the house's outline.
+  ASSERT_TRUE(p.startLevel(1));
+  ASSERT_TRUE(p.drawHint(1));
+  ASSERT_TRUE(p.press("playButton"));
+  int masked = 0;
+  for (int f = 0; f < 600 && masked < 3; ++f) {
+    p.driver().step();
+    auto group = p.driver().find("animCargoGroup1");
+    auto crate = p.driver().find("animCargo1");
+    if (group && group->mask() && crate && crate->parent() == group.get()) ++masked;
+  }
+  EXPECT_EQ(masked, 3);
+  EXPECT_TRUE(p.driver().shot(out + "/7-crate-into-house.png", error)) << error;
+  // The hoverboard sunk onto a button it is leaving.
+  const HoverPress hover = drawHoverPress(p);
+  ASSERT_NE(hover.level, 0);
+  ASSERT_TRUE(p.press("playButton"));
+  p.wait(hover.tick * p.ctx().data.current.carVelocity + 130);
+  EXPECT_TRUE(p.driver().shot(out + "/8-hoverboard-on-button.png", error)) << error;
 }
 
 }  // namespace

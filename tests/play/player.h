@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,16 @@ namespace zembrio::testing {
 // A road path from one cell to another that a vehicle may drive, by the rules' own step
 // test; empty when there is none.
 std::vector<int> roadPath(const rules::Board& board, int vehicle, int from, int to);
+
+// A hover board with a button put on the hoverboard's way, and its route over it drawn: it
+// leaves the button by a line that is not its last, with no button under it on the two steps
+// after. `tick` is that step of the run. (No shipped level puts a button in the hoverboard's
+// reach; the level editor may.) `level` is 0 when no hover level has room for it.
+struct HoverPress {
+  int level = 0, vehicle = -1, tick = -1;
+};
+class Player;
+HoverPress drawHoverPress(Player& p);
 
 class Player {
  public:
@@ -43,6 +54,10 @@ class Player {
   // Waits until a result shows (or `limitMs` passes); true when one does.
   bool waitForResult(long long limitMs = 60000);
   void wait(long long ms) { driver_->wait(ms); }
+  // The game's own `dump` of the screen, read back; null when it could not be written.
+  nlohmann::json dump();
+  // The first object of that name in a dump's display tree; null when there is none.
+  static const nlohmann::json* findNode(const nlohmann::json& dump, const std::string& name);
   std::filesystem::path dataDir() const { return dataDir_; }
 
  private:
