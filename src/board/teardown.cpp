@@ -60,6 +60,8 @@ void Level::clearLevel() {
   screen.levelStartTitleGroup->isVisible = false;
   data.current.resultShowing = false;
   screen.resetShareButtons();
+  // A video's black fade that the cancel-all stopped would otherwise stay over the screen.
+  ctx.services->rewardedVideo().removeBlackFader();
   // The result sequence may have moved the banner into the result box.
   if (screen.levelStartTitleGroup) ctx.stage().rootGroup().insert(screen.levelStartTitleGroup);
   services::CoinCard& card = ctx.services->coinCard();

@@ -14,6 +14,7 @@
 #include "screens/hq_fireworks.h"
 #include "screens/main_menu.h"
 #include "services/service_ids.h"
+#include "services/services.h"
 
 namespace zembrio::screens {
 
@@ -182,12 +183,8 @@ void HqScreen::faceRedTruck(bool right) {
 }
 
 void HqScreen::driveHqTruckIn() {
-  if (!ctx_.flags.isApple && ctx_.screen) {
-    // The game-network button on the coin card is usable again on the island.
-    if (auto trophy = ctx_.stage().rootGroup().find<engine::Sprite>("trophyButton");
-        trophy && trophy->isVisible)
-      trophy->setSequence("controlleractive");
-  }
+  // The game-network button on the coin card is usable again on the island.
+  if (!ctx_.flags.isApple && ctx_.services) ctx_.services->gameNetwork().endTrophyBusy();
   auto truck = cars_[2], shadow = carShadows_[2];
   truck->x = shadow->x = W() - 0.3f * truck->width * ctx_.gui.carScale;
   truck->isVisible = shadow->isVisible = true;

@@ -255,8 +255,7 @@ bool MainMenu::islandIconTouched(int page, const engine::TouchEvent& e) {
   }
   scrollToPage(t - c, false, target, crownTarget);
   if (!ctx_.flags.isApple) {
-    auto& trophy = ctx_.services->coinCard().trophyButton;
-    if (trophy && trophy->isVisible) trophy->setSequence("controlleractive");
+    ctx_.services->gameNetwork().endTrophyBusy();
     menu.trophyButtonTapActive = false;
   }
   return true;

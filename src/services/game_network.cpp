@@ -272,7 +272,7 @@ void GameNetwork::attachTrophyButton() {
 }
 
 void GameNetwork::endTrophyBusy() {
-  if (ctx_.flags.isApple || !trophy_) return;
+  if (ctx_.flags.isApple || !trophy_ || !trophy_->isVisible) return;
   trophyTween_.cancel();
   if (ctx_.services) trophy_->y = ctx_.services->coinCard().trophyOriginalY;
   trophy_->setSequence("controlleractive");

@@ -7,9 +7,10 @@
 #include <set>
 
 #include "hq_fixture.h"
-#include "screens/hq_fireworks.h"
 #include "rules/level_tables.h"
+#include "screens/hq_fireworks.h"
 #include "services/service_ids.h"
+#include "services/services.h"
 
 namespace zembrio::screens {
 namespace {
@@ -346,14 +347,15 @@ TEST(HqGrowth, AtTwentyFourTheHelicopterLandsOnItsPad) {
   EXPECT_EQ(g.driver->find("alert").alive(), false) << "the landing asks for no rating";
 }
 
-const char* const kHqNames[] = {"hqIsland",   "hqIslandGroup", "hqBuildingGroup", "hqHelicopter",
-                                "hqCargoDropGroup", "creditsGroup", "creditsPage1Group", "vlStatue",
-                                "hqCastle",   "clockTower",    "pond",            "pondCar",
-                                "hqGarden",   "hqFireworks",   "companyLogo",     "hqScreen"};
+const char* const kHqNames[] = {
+    "hqIsland",     "hqIslandGroup",     "hqBuildingGroup", "hqHelicopter", "hqCargoDropGroup",
+    "creditsGroup", "creditsPage1Group", "vlStatue",        "hqCastle",     "clockTower",
+    "pond",         "pondCar",           "hqGarden",        "hqFireworks",  "companyLogo",
+    "hqScreen"};
 
 TEST(HqTeardown, LeavingInTheMiddleOfAnyAnimationLeavesNothingBehind) {
   HqGame g;
-  const std::pair<int, engine::Millis> cases[] = {{1, 300},  {3, 1650}, {4, 1500}, {19, 1450}, {22, 2600},
+  const std::pair<int, engine::Millis> cases[] = {{1, 300},   {3, 1650},  {4, 1500}, {19, 1450}, {22, 2600},
                                                   {24, 1000}, {24, 3100}, {25, 200}, {29, 400},  {37, 520},
                                                   {40, 2700}, {40, 6000}, {5, 3700}};
   for (auto [n, at] : cases) {
@@ -384,6 +386,19 @@ TEST(HqTruck, APlainVisitParksTheRedTruck) {
   EXPECT_NEAR(g.find("hqCarCrown")->x, truck->x + g.S(20), 0.5f);
   g.driver->wait(8000);
   EXPECT_NE(g.hq(), nullptr) << "the screen stays until the player leaves";
+}
+
+// On the Google build the red truck's coming ends the game-network button's busy press at once.
+TEST(HqTruck, TheRedTrucksComingMakesThePressedNetworkButtonUsable) {
+  HqGame g;
+  services::GameNetwork& network = g.ctx().services->gameNetwork();
+  auto trophy = g.ctx().services->coinCard().trophyButton;
+  ASSERT_TRUE(trophy && trophy->isVisible);
+  ASSERT_TRUE(g.driver->tap("trophyButton"));
+  ASSERT_TRUE(network.trophyButtonBusy());
+  g.visit(2, false);
+  EXPECT_FALSE(network.trophyButtonBusy());
+  EXPECT_EQ(trophy->sequence(), "controlleractive");
 }
 
 TEST(HqTruck, AfterARewardTheTruckDrivesOffAndTakesThePlayerBack) {
@@ -466,8 +481,9 @@ TEST(HqSwipe, TheSwipeWaitsForTheDropTheHandOverAndTheCredits) {
   // The grey cover is still fading out: the menu has not handed over yet.
   ASSERT_TRUE(g.data().menu.enteringHq);
   const float y = g.H() / 2 + g.S(240);
-  for (auto [phase, x] : {std::pair{engine::TouchPhase::began, 0.9f}, std::pair{engine::TouchPhase::moved, 0.5f},
-                          std::pair{engine::TouchPhase::ended, 0.2f}})
+  for (auto [phase, x] :
+       {std::pair{engine::TouchPhase::began, 0.9f}, std::pair{engine::TouchPhase::moved, 0.5f},
+        std::pair{engine::TouchPhase::ended, 0.2f}})
     g.driver->app().touch(phase, engine::kMouseTouchId, x * g.W(), y);
   g.driver->step();
   EXPECT_NE(g.hq(), nullptr);

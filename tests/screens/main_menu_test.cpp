@@ -137,6 +137,22 @@ TEST(MenuPaging, SwipingToIslandThreeAndOpeningACity) {
   EXPECT_EQ(g.data().menu.menuPage, 3);
 }
 
+// A jump to another island ends the Google game-network button's busy press at once.
+TEST(MenuPaging, AJumpToAnotherIslandMakesThePressedNetworkButtonUsableAtOnce) {
+  MenuGame g;
+  g.open();
+  g.ctx().services->showLicenseGroup("showfull");
+  services::GameNetwork& network = g.ctx().services->gameNetwork();
+  auto trophy = g.ctx().services->coinCard().trophyButton;
+  ASSERT_TRUE(g.d().tap("trophyButton"));
+  ASSERT_TRUE(network.trophyButtonBusy());
+  EXPECT_EQ(trophy->sequence(), "controllerdown");
+  ASSERT_TRUE(g.d().tap("islandIcon3"));
+  EXPECT_FALSE(network.trophyButtonBusy());
+  EXPECT_EQ(trophy->sequence(), "controlleractive");
+  EXPECT_FLOAT_EQ(trophy->y, g.ctx().services->coinCard().trophyOriginalY);
+}
+
 TEST(MenuPaging, ShortSwipesSnapBackAndLongOnesOnPageOneLeaveForTheHeadquarters) {
   MenuGame g;
   g.open();
