@@ -144,7 +144,7 @@ void Level::createDropPointHelpMarkers() {
     marker.originalX = tile.originalX;
     marker.originalY = tile.originalY - s(12);
     marker.sprite->addTouchListener([ctx, cell](const engine::TouchEvent& e) {
-      // Markers still falling in take no touch.
+      // Until touch comes back at the level's start the markers take none.
       if (!ctx->data.current.uiactive) return true;
       return ctx->play->dropPointHelpTouched(e, cell);
     });

@@ -141,9 +141,15 @@ void Play::animateEvents(const rules::RunEvents& events) {
             velocity * 9 / 10 + (lastCrate ? ctx_.data.constants.superSlowDropVelocity * 7 / 10 : 0);
         ctx_.timers.append(
             ctx_.scheduler().performWithDelay(bounce, [this, house](const engine::TimerEvent&) {
-              if (!loaded() || hasFailed_) return;
+              if (!loaded()) return;
               board::TileView& t = ctx_.level->tile(house);
               if (!t.house || !t.house->sprite) return;
+              // The failure shows by now: the house that took the crate greys with the board.
+              if (hasFailed_) {
+                t.house->sprite.sprite->desaturation = 1;
+                return;
+              }
+              if (state().run.cargosDelivered == 0) return;
               auto sprite = t.house->sprite.sprite;
               const float sx = t.house->originalXScale, sy = t.house->originalYScale,
                           y = t.house->sprite.originalY;
