@@ -9,6 +9,8 @@
 #include "core/level_data.h"
 #include "player.h"
 #include "rules/board.h"
+#include "rules/hint_replay.h"
+#include "rules/run.h"
 
 namespace zembrio::testing {
 namespace {
@@ -189,6 +191,86 @@ TEST(RunLooks, TheLastCrateMakesOnlyTheBodyHop) {
   EXPECT_NEAR((bodyDrop(p, 0) - rest) / s, -12.f, 0.6f);
   p.wait(250);  // and down again
   EXPECT_NEAR(bodyDrop(p, 0), rest, 0.01f);
+}
+
+// A board where a truck delivers a crate in the step in which it runs into a white truck
+// parked on its way (put there for the test): the crash stops every flight half-way.
+struct CrashMidDelivery {
+  int level = 0, vehicle = -1;
+  rules::Board board;
+  std::vector<int> path;
+};
+
+bool deliversAsItCrashes(const rules::Board& b) {
+  rules::RunState run = rules::startRun(b);
+  rules::RunEvents events;
+  for (int t = 0; t < 200; ++t) {
+    events.clear();
+    const bool more = rules::tick(b, run, &events);
+    bool delivered = false, crashed = false;
+    for (int i = 0; i < events.count; ++i) {
+      delivered = delivered || events.items[i].kind == rules::RunEventKind::Deliver;
+      crashed = crashed || events.items[i].kind == rules::RunEventKind::Collision;
+    }
+    if (crashed) return delivered;
+    if (!more) return false;
+  }
+  return false;
+}
+
+CrashMidDelivery findCrashMidDelivery(Player& p) {
+  for (int level = 1; level <= 280; ++level) {
+    auto loaded = p.ctx().levelData->board(level);
+    const rules::HintRecord* hint = p.ctx().levelData->hint(level);
+    if (!loaded || hint == nullptr) continue;
+    const rules::Board solved = rules::replayHint(*loaded.value, *hint).board;
+    for (int v = 0; v < solved.vehicleCount(); ++v) {
+      const std::vector<rules::Cell>& route = solved.routes[v];
+      for (std::size_t i = 0; i + 1 < route.size(); ++i) {
+        if (solved.tile(route[i]).dropPoint.kind != rules::DropPointKind::Level) continue;
+        const rules::Cell next = route[i + 1];
+        rules::Board board = *loaded.value;
+        if (rules::vehicleAt(board, next) >= 0) continue;
+        rules::Vehicle parked;
+        parked.start = next;
+        parked.colour = rules::Colour::White;
+        if (rules::addVehicle(board, parked) < 0) continue;
+        const int mover = rules::vehicleAt(board, solved.vehicles[v].start);
+        std::vector<int> path{solved.vehicles[v].start};
+        path.insert(path.end(), route.begin(), route.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        rules::Board drawn = board;
+        drawn.routes[mover].assign(route.begin(), route.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        if (deliversAsItCrashes(drawn)) return {level, mover, board, path};
+        break;
+      }
+    }
+  }
+  return {};
+}
+
+TEST(RunLooks, ACrashMidDeliveryLeavesNoCrateInTheAir) {
+  Player p;
+  const CrashMidDelivery crash = findCrashMidDelivery(p);
+  ASSERT_NE(crash.level, 0) << "no level has a truck deliver on its way";
+  ASSERT_TRUE(p.startLevel(crash.level));
+  p.ctx().level->showPaintedBoard(crash.board, 0);
+  p.drag(crash.path);
+  ASSERT_TRUE(deliversAsItCrashes(p.state().board));
+  ASSERT_TRUE(p.press("playButton"));
+  bool stoppedInTheAir = false;
+  for (int f = 0; f < 1200 && !p.ctx().data.current.resultShowing; ++f) {
+    p.driver().step();
+    stoppedInTheAir = stoppedInTheAir || (p.state().run.failReason == rules::FailReason::Collision &&
+                                          p.driver().find("animCargo" + std::to_string(crash.vehicle + 1)));
+  }
+  ASSERT_TRUE(p.ctx().data.current.resultShowing);
+  EXPECT_TRUE(stoppedInTheAir);
+  p.wait(320);
+  EXPECT_FALSE(p.driver().find("animCargo" + std::to_string(crash.vehicle + 1)));
+  for (const auto& car : p.ctx().level->cars()) {
+    EXPECT_TRUE(car.animCargos.empty());
+    EXPECT_TRUE(car.animCargoGroups.empty());
+  }
 }
 
 }  // namespace
