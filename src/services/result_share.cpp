@@ -72,6 +72,8 @@ std::string postcardImageKey(std::string_view truckColour) {
   return "postCardRed";
 }
 
+float postcardImageSize(float contentWidth) { return contentWidth > 512 ? 512.f : 256.f; }
+
 void ResultShare::create(engine::Group& buttons, engine::Handle<engine::Group> scene,
                          engine::Handle<engine::Image> panel, engine::Handle<engine::Image> frame, float x,
                          float y) {
@@ -178,7 +180,7 @@ void ResultShare::makePostcard() {
   const float W = ctx.W(), H = ctx.H();
   postcardGroup = root.newGroup("postcardGroup");
   if (!postCard) {
-    const float size = W > 512 ? 512 : 256;  // content units
+    const float size = postcardImageSize(W);
     postCard = postcardGroup->newImageRect(
         ctx.sheets->imageFile(postcardImageKey(ctx.data.current.latestCarColor)), size, size);
     postCard->name = "postCard";
@@ -221,7 +223,7 @@ void ResultShare::makePostcard() {
   screenShot->name = "screenShot";
   screenShot->x = W / 2;
   screenShot->y = H / 2;
-  const float savedWidth = W > 512 ? 512 : 256;
+  const float savedWidth = postcardImageSize(W);
   screenShot->xScale = screenShot->yScale = savedWidth / picture->width();
   screenShotOriginalX_ = screenShot->x;
   screenShot->toFront();

@@ -26,6 +26,9 @@ std::string shareMailBody(std::string_view language, std::string_view delivers, 
 std::string shareSheetMessage(std::string_view language, std::string_view delivers, bool twitter);
 // The postcard's image key by the colour of the last delivery's truck (red for any other).
 std::string postcardImageKey(std::string_view truckColour);
+// The postcard's image size (content units, square) for a content width: 512 on a canvas wider
+// than 512, else 256; the card is then scaled to 1.2 content widths.
+float postcardImageSize(float contentWidth);
 
 class ResultShare {
  public:

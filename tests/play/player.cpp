@@ -50,12 +50,14 @@ std::vector<int> roadPath(const rules::Board& b, int vehicle, int from, int to) 
   return path;
 }
 
-Player::Player(const std::string& device, engine::Store store, const std::string& lang)
+Player::Player(const std::string& device, engine::Store store, const std::string& lang,
+               const std::string& platformVersion)
     : dataDir_(freshDataDir()) {
   engine::headless::DriverOptions o;
   o.device = device;
   o.store = store;
   o.lang = lang;
+  o.platformVersion = platformVersion;
   o.defaultResDir = ZEMBRIO_RES_DIR;
   o.dataDir = dataDir_;
   o.boot = [this](engine::App& app) { game_ = core::Game::boot(app).get(); };

@@ -32,7 +32,7 @@ HoverPress drawHoverPress(Player& p);
 class Player {
  public:
   explicit Player(const std::string& device = "ipad", engine::Store store = engine::Store::Google,
-                  const std::string& lang = "en");
+                  const std::string& lang = "en", const std::string& platformVersion = "");
 
   core::GameContext& ctx() { return game_->context(); }
   engine::headless::HeadlessDriver& driver() { return *driver_; }

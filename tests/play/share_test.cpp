@@ -252,6 +252,29 @@ TEST(Share, RetryLeavingAndResumingPutTheSharingAway) {
   }
 }
 
+TEST(Share, NoPhotoAfterLeavingAndNoShareButtonOnAndroidSix) {
+  {
+    // The photo's timer goes with the level: leaving just before it leaves no picture behind.
+    Player p("ipad", engine::Store::Apple);
+    ASSERT_TRUE(p.startLevel(kLevel));
+    ASSERT_TRUE(p.drawHint(kLevel));
+    ASSERT_TRUE(p.playFast());
+    p.wait(3000);
+    p.ctx().level->clearLevel();
+    p.wait(3000);
+    EXPECT_FALSE(share(p).screenShot);
+    EXPECT_FALSE(shown(share(p).shareButton));
+  }
+  Player p("ipad", engine::Store::Google, "en", "6.0.1");
+  ASSERT_TRUE(p.ctx().flags.androidMDevice);
+  ASSERT_TRUE(p.startLevel(kLevel));
+  ASSERT_TRUE(p.drawHint(kLevel));
+  ASSERT_TRUE(p.playFast());
+  p.wait(7000);
+  EXPECT_TRUE(p.ctx().play->resultBox().showing());
+  EXPECT_FALSE(shown(share(p).shareButton));
+}
+
 // Pictures for looking at (set ZEMBRIO_PLAY_SHOTS to a folder): the share menu over its picture
 // and the saved "photo.png" on both builds, and the alert of a mail that cannot go.
 TEST(PlayLook, SharePictures) {

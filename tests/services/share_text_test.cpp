@@ -64,5 +64,10 @@ TEST(ShareText, ThePostcardFollowsTheTrucksColourAndIsRedOtherwise) {
   for (const auto& [colour, key] : cases) EXPECT_EQ(postcardImageKey(colour), key) << colour;
 }
 
+TEST(ShareText, TheLargerCardIsForCanvasesWiderThan512) {
+  const std::pair<float, float> cases[] = {{320, 256}, {512, 256}, {513, 512}, {640, 512}, {1080, 512}};
+  for (const auto& [width, size] : cases) EXPECT_EQ(postcardImageSize(width), size) << width;
+}
+
 }  // namespace
 }  // namespace zembrio::services

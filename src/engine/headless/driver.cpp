@@ -20,6 +20,7 @@ Settings settingsFrom(const DriverOptions& options) {
   settings.lang = options.lang;
   settings.resDir = options.resDir;
   settings.dataDir = options.dataDir;
+  settings.platformVersion = options.platformVersion;
   return settings;
 }
 

@@ -30,6 +30,7 @@ struct DriverOptions {
   std::string device = std::string(kDefaultDevice);
   Store store = Store::Google;
   std::string lang = "en";
+  std::string platformVersion;    // empty: the device's current one
   std::filesystem::path resDir;   // empty: the build's resource folder given as defaultResDir
   std::filesystem::path dataDir;  // empty: a temporary folder, removed afterwards
   std::filesystem::path defaultResDir;
