@@ -160,7 +160,10 @@ TEST(DrawnLevels, PlayerDropPointsAreOfferedOnlyWhereTheyCannotShortenASolution)
   const Case cases[] = {
       {"one truck, its own crate", "r", "....|..|...", crossing, "....|......", 1, ""},
       {"drop points not offered", "r", "....|..|...", crossing, "....|......", 0, ""},
-      {"a second truck on the road", "rb", "....|..|...", "1-r-+--+-2.", "....|......", 1, "could shorten"},
+      // Nobody could be quicker to the crate or the house than the red truck itself.
+      {"a parked truck on the same road", "rb", "....|..|...", "1-r-+--+-2.", "....|......", 1, ""},
+      // The blue truck could take the crate to the crossing for the red one.
+      {"a truck beside the crate", "rb", "...|...|...", "2r-+---+--1", "...|.......", 1, "could shorten"},
       {"no free crossing", "r", ".......|...", crossing, "...........", 1, "no marker"},
       {"no such allowance", "r", "....|..|...", crossing, "....|......", 2, "not 2"},
   };

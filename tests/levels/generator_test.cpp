@@ -57,6 +57,24 @@ TEST(Generator, DropPointsAreOfferedOnlyWhereTheyCannotShortenASolution) {
   EXPECT_TRUE(dropPointsHarmless(boardOf(shared)));
   shared.vehicles[0].colour = rules::Colour::White;
   EXPECT_FALSE(dropPointsHarmless(boardOf(shared)));
+  // Shared again, with a free crossing only on a road of its own, where nobody drives: no drop
+  // point can stand where the trucks meet.
+  shared.vehicles[0].colour = rules::Colour::Red;
+  shared.vehicles.push_back({66, rules::Colour::Blue, Direction::Left, {}});
+  shared.maxPlayerDropPoints = 1;
+  for (rules::Cell c : {93, 103, 104, 105, 115}) shared.at(c).material = rules::Material::Road;
+  shared.at(93).sides = shared.at(115).sides = rules::kSideUp | rules::kSideDown;
+  shared.at(103).sides = shared.at(105).sides = rules::kSideLeft | rules::kSideRight;
+  shared.at(104).sides = rules::kAllSides;
+  ASSERT_TRUE(rules::isDropPointMarker(boardOf(shared), 104));
+  EXPECT_FALSE(dropPointsHarmless(boardOf(shared)));
+  EXPECT_TRUE(dropPointsHarmless(boardOf(shared), true));
+  // A crossing on the shared road is another matter.
+  shared.at(61).sides = rules::kAllSides;
+  shared.at(50).material = shared.at(72).material = rules::Material::Road;
+  shared.at(50).sides = shared.at(72).sides = rules::kSideUp | rules::kSideDown;
+  ASSERT_TRUE(rules::isDropPointMarker(boardOf(shared), 61));
+  EXPECT_FALSE(dropPointsHarmless(boardOf(shared), true));
 }
 
 // A hover board: open grass with a river across row 6, footbridges where `bridges` says, the

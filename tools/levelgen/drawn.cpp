@@ -197,7 +197,7 @@ std::optional<Design> makeDrawn(const DrawnLevel& drawn, int par, std::string* w
   design->maxPlayerDropPoints = drawn.maxPlayerDropPoints;
   const rules::Board board = boardOf(*design);
   if (design->maxPlayerDropPoints > 0) {
-    if (const std::string fault = dropPointFault(board); !fault.empty()) return fail(fault);
+    if (const std::string fault = dropPointFault(board, par); !fault.empty()) return fail(fault);
   }
   // The hoverboard's grass can be too wide for the solver to search through. Where the bound
   // (each vehicle as if alone) meets par, it proves the par as it does for the generated hover

@@ -18,7 +18,7 @@ namespace zembrio::levelgen {
 
 using rules::Colour;
 
-bool dropPointsHarmless(const rules::Board& board) {
+bool dropPointsHarmless(const rules::Board& board, bool onlyWhereOffered) {
   // Roads shared by trucks, found by walking every way a truck may drive.
   std::array<int, rules::kCellCount + 1> part{};
   int parts = 0;
@@ -38,10 +38,16 @@ bool dropPointsHarmless(const rules::Board& board) {
       }
     }
   }
+  // A road without a free crossing never holds a drop point, so nothing changes hands on it.
+  std::vector<bool> offered(parts + 1, !onlyWhereOffered);
+  for (int k = 1; k <= rules::kCellCount; ++k) {
+    if (part[k] && rules::isDropPointMarker(board, static_cast<Cell>(k))) offered[part[k]] = true;
+  }
   for (const rules::Vehicle& v : board.vehicles) {
-    if (v.isWhite()) return false;
+    if (v.isWhite() && offered[part[v.start]]) return false;
   }
   for (int p = 1; p <= parts; ++p) {
+    if (!offered[p]) continue;
     int vehicles = 0;
     Colour colour = Colour::None;
     for (const rules::Vehicle& v : board.vehicles) {
@@ -62,8 +68,78 @@ bool dropPointsHarmless(const rules::Board& board) {
   return true;
 }
 
-std::string dropPointFault(const rules::Board& board) {
-  if (!dropPointsHarmless(board)) return "drop points could shorten a solution";
+namespace {
+
+// The fewest steps any winning plan can have, with the player's drop points or without: every
+// crate is fetched by some vehicle and every house's drop point reached by one that may deliver
+// there, over the shortest ways (boundaries reused, bridges open, other vehicles no obstacle).
+// 0 when there are too many stops to share out.
+int coverBound(const rules::Board& board) {
+  std::vector<Cell> stops;
+  std::vector<Colour> house;  // the colour a stop's house takes; None for a crate
+  for (int k = 1; k <= rules::kCellCount; ++k) {
+    const rules::Tile& t = board.tile(static_cast<Cell>(k));
+    if (t.groundCargo != Colour::None) {
+      stops.push_back(static_cast<Cell>(k));
+      house.push_back(Colour::None);
+    } else if (t.dropPoint.forced()) {
+      stops.push_back(static_cast<Cell>(k));
+      house.push_back(t.dropPoint.colour);
+    }
+  }
+  constexpr int kMaxStops = 14;
+  const int n = static_cast<int>(stops.size());
+  if (n > kMaxStops) return 0;
+  const int full = (1 << n) - 1;
+  constexpr int kFar = Distances::kFar;
+  const Distances truck(board, false);
+  const Distances copter(board, true);
+  // best[mask]: the fewest steps with which the vehicles so far visit the stops of `mask`.
+  std::vector<int> best(full + 1, kFar);
+  best[0] = 0;
+  for (const rules::Vehicle& v : board.vehicles) {
+    const Distances& ways = v.isCopter() ? copter : truck;
+    int allowed = 0;
+    for (int i = 0; i < n; ++i) {
+      if (house[i] == Colour::None || v.isWhite() || v.colour == house[i]) allowed |= 1 << i;
+    }
+    // walk[mask][last]: the shortest walk from the start through the stops of `mask`, ending at `last`.
+    std::vector<int> walk((full + 1) * std::max(n, 1), kFar);
+    std::vector<int> own(full + 1, kFar);
+    own[0] = 0;
+    for (int i = 0; i < n; ++i) walk[(1 << i) * n + i] = ways.between(v.start, stops[i]);
+    for (int mask = 1; mask <= full; ++mask) {
+      if ((mask & allowed) != mask) continue;
+      for (int last = 0; last < n; ++last) {
+        const int here = walk[mask * n + last];
+        if (!(mask >> last & 1) || here >= kFar) continue;
+        own[mask] = std::min(own[mask], here);
+        for (int next = 0; next < n; ++next) {
+          if ((mask >> next & 1) || !(allowed >> next & 1)) continue;
+          int& there = walk[(mask | 1 << next) * n + next];
+          there = std::min(there, here + ways.between(stops[last], stops[next]));
+        }
+      }
+    }
+    std::vector<int> joined(full + 1, kFar);
+    for (int mask = 0; mask <= full; ++mask) {
+      for (int sub = mask;; sub = (sub - 1) & mask) {
+        if (best[mask ^ sub] < kFar && own[sub] < kFar)
+          joined[mask] = std::min(joined[mask], best[mask ^ sub] + own[sub]);
+        if (sub == 0) break;
+      }
+    }
+    best = std::move(joined);
+  }
+  return best[full] >= kFar ? 0 : best[full];
+}
+
+}  // namespace
+
+std::string dropPointFault(const rules::Board& board, int par) {
+  const bool harmless = par > 0 ? dropPointsHarmless(board, true) || coverBound(board) >= par
+                                : dropPointsHarmless(board);
+  if (!harmless) return "drop points could shorten a solution";
   for (int k = 1; k <= rules::kCellCount; ++k) {
     if (rules::isDropPointMarker(board, static_cast<Cell>(k))) return "";
   }

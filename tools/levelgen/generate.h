@@ -25,11 +25,16 @@ rules::Board boardOf(const Design& design);
 // Whether player drop points could shorten any solution of the board: a crate could change
 // hands only between vehicles sharing a road, and a single coloured truck gains nothing by
 // setting down a crate of its own colour while it carries no more than three.
-bool dropPointsHarmless(const rules::Board& board);
+// With `onlyWhereOffered`, roads without a free crossing for a drop point may be shared.
+bool dropPointsHarmless(const rules::Board& board, bool onlyWhereOffered = false);
 
 // Why the board, which lets the player place drop points, should not: they could shorten a
-// solution, or there is no free crossing to place one on. Empty when it may offer them.
-std::string dropPointFault(const rules::Board& board);
+// solution, or there is no free crossing to place one on. Empty when it may offer them. Without
+// `par` as the generator judges it (dropPointsHarmless); given the level's par, drop points may
+// also go where only roads without a free crossing are shared, or where no plan at all can be
+// shorter than par: fetching every crate and reaching every house with a truck that may deliver
+// there takes par steps on the shortest ways, with or without a crate changing hands.
+std::string dropPointFault(const rules::Board& board, int par = 0);
 
 // Takes the bound's plan as the design's solution when the rules' own run wins with it at `par`;
 // `sides` and `narrows` say which bound the level is measured by (see bound.h). Returns "" when

@@ -86,7 +86,7 @@ int tryDrawing(const fs::path& file, int level, int par, int drops) {
   levelgen::Design offered = *design;
   offered.maxPlayerDropPoints = drops;
   if (drops > 0) {
-    const std::string fault = levelgen::dropPointFault(levelgen::boardOf(offered));
+    const std::string fault = levelgen::dropPointFault(levelgen::boardOf(offered), par);
     std::printf("player drop points: %s\n", fault.empty() ? "may be offered" : fault.c_str());
   }
   const rules::Board board = levelgen::boardOf(*design);
