@@ -2,7 +2,144 @@
 
 namespace zembrio::levelgen {
 
-// Levels 51 to 100 drawn by hand; the rest of the stretch is still made by the recipes.
-std::span<const DrawnLevel> drawnBoards051to100() { return {}; }
+namespace {
+
+// Levels 51 to 100 drawn by hand (docs/levels.md has the plan); the rest of the stretch is still
+// made by the recipes. The last number of a board, 1, lets the player place drop points.
+// clang-format off
+const DrawnLevel kBoards[] = {
+    // 51: A drop point on the crossing the truck passes twice: it sets its crate down there and takes it
+    // up again on the way back.
+    {51, "r", {"...........",
+               "...........",
+               "...........",
+               ".....+r+...",
+               ".....|.|...",
+               "1-r--+-+...",
+               ".....|.....",
+               ".....|.....",
+               ".....|.R.R.",
+               ".....+----.",
+               "..........."}, 1},
+    // 52: Two trucks cross: the blue one passes first, so a drop point there would give the red truck the
+    // blue crate.
+    {52, "rb", {"1-+........",
+                "..|..2.....",
+                "..|..|.....",
+                "..|..b.....",
+                "..|..|.....",
+                "..+--+--r-+",
+                ".....|..R.|",
+                ".....|..+-+",
+                ".....|...B.",
+                ".....+----.",
+                "..........."}, 1},
+    // 53: Two crossings and two ways of the same length: each truck may take the other's corner.
+    {53, "rb", {"+--+.......",
+                "2..b.......",
+                "...|.......",
+                "+r-+---+...",
+                "|..|...|...",
+                "|..|...|...",
+                "|..|...|..B",
+                "|..+---+--+",
+                "|......|R..",
+                "|......+-..",
+                "+---1......"}, 1},
+    // 54: Three trucks, two crossings on the blue truck's way: a drop point on either hands its crate on.
+    {54, "rby", {"1..+2......",
+                 "|..b.......",
+                 "|..|.......",
+                 "+r-+------+",
+                 "...|.....R|",
+                 "...|.....-+",
+                 "...|......Y",
+                 "+y-+-------",
+                 "|..|.......",
+                 "|..|B......",
+                 "+3.+-......"}, 1},
+    // 55: Two crates and two houses for the red truck; the blue truck crosses the yellow one's road a tick
+    // apart.
+    {55, "rby", {"......2....",
+                 "...R..|.R..",
+                 "+r---r+--..",
+                 "|.....|....",
+                 "|.....b....",
+                 "1Y....|....",
+                 ".-----+-y-+",
+                 "......|...3",
+                 ".B....|....",
+                 ".-----+....",
+                 "..........."}, 1},
+    // 56: The white truck's stack across two crossings: the blue truck passes both first.
+    {56, "wb", {".....2.....",
+                ".....|.G...",
+                "+y-g-+---+.",
+                "|....|...|.",
+                "|....|...|.",
+                "|....b...r.",
+                "1....|...|.",
+                "..Y..|R..|.",
+                "..---+---+.",
+                ".....|.B...",
+                ".....+--..."}, 1},
+    // 57: Drop points only on the red truck's own crossing; the blue and yellow trucks share one narrow
+    // way, where none can go.
+    {57, "rby", {".....+r+...",
+                 ".....|.|...",
+                 "+r---+-+.RR",
+                 "|....+-----",
+                 "+--1.......",
+                 "....B.2....",
+                 "....|.|....",
+                 "....|.b...Y",
+                 "3y+-+-+-+--",
+                 "..|.....|..",
+                 "..+-----+.."}, 1},
+    // 58: Three trucks, three crossings, two crates each: every crossing is free, and every one is harmless
+    // only left alone.
+    {58, "rby", {"+--+.....YY",
+                 "2..|...+---",
+                 "...b...y...",
+                 "...|...|...",
+                 "...|...|.RR",
+                 "+r-+-r-+---",
+                 "|..|...|...",
+                 "|..|...y...",
+                 "|..|B..|B..",
+                 "|..+-b-+-..",
+                 "+---1..+--3"}, 1},
+    // 59: A crate on a crossing is no place for a drop point; the free crossing is passed by the red truck
+    // first.
+    {59, "rb", {"..2+...B...",
+                "...|...|...",
+                "...|...|...",
+                "...|...|...",
+                "...|...|..R",
+                "1--r---+---",
+                "...|...|...",
+                "...|...|...",
+                "...+-b-+...",
+                "...........",
+                "..........."}, 1},
+    // 60: Both crossings free: the first truck to pass a drop point uses it up, even when it carries
+    // nothing.
+    {60, "rb", {".2-+.......",
+                "...|.......",
+                "...b.......",
+                "...|..+r...",
+                "...|..||...",
+                "1--+--++...",
+                "...|..|R...",
+                "...|B.+-...",
+                "...+-......",
+                "...........",
+                "..........."}, 1},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const DrawnLevel> drawnBoards051to100() { return kBoards; }
 
 }  // namespace zembrio::levelgen
