@@ -30,6 +30,15 @@ void ResultBox::create(std::function<bool(const engine::TouchEvent&)> onNext,
   panel_->x = cx;
   panel_->y = cy;
   ctx.services->coinCard().setResultPanelPosition(cx, cy);
+  auto tree = [&](const char* name, float y) {
+    auto t = ctx.sheets->newSprite(*group_, "treeSequenceData", "tree1");
+    t->name = name;
+    t->xScale = t->yScale = ctx.gui.carScale;
+    t->x = cx;
+    t->y = y;
+    return t;
+  };
+  tree3_ = tree("tree3", cy - ctx.S(105));
   bank_ = group_->newImageRect(ctx.sheets->imageFile("bankicon"), ctx.S(68), ctx.S(102));
   bank_->name = "bank";
   bank_->x = cx;
@@ -44,11 +53,18 @@ void ResultBox::create(std::function<bool(const engine::TouchEvent&)> onNext,
   moneyText_->name = "newmoneytext";
   carX_ = bank_->x - ctx.S(150);
   carY_ = bank_->y + ctx.S(86);
+  carShadow_ = ctx.sheets->newSprite(*group_, "truckShadowSequenceData", "rightcargo0");
+  carShadow_->name = "carshadow";
+  carShadow_->xScale = carShadow_->yScale = ctx.gui.carScale;
+  carShadow_->x = carX_;
+  carShadow_->y = carY_;
   car_ = ctx.sheets->newSprite(*group_, "truckSequenceData", "redright");
   car_->name = "resultCar";
   car_->xScale = car_->yScale = ctx.gui.carScale;
   car_->x = carX_;
   car_->y = carY_;
+  tree1_ = tree("tree1", H / 2 - ctx.S(50));
+  tree2_ = tree("tree2", H / 2 - ctx.S(50));
   // Shown only while the photo of the panel is taken.
   frame_ = group_->newImageRect(ctx.sheets->imageFile("resultsframe"), ctx.S(512), ctx.S(512));
   frame_->name = "resultboxframe";
@@ -86,6 +102,36 @@ void ResultBox::create(std::function<bool(const engine::TouchEvent&)> onNext,
   hide();
 }
 
+ResultTrees resultTrees(int set) {
+  // Two trees in front of the road, one behind it beside the bank; the hover world's sets
+  // (29 to 40) grow its own kinds.
+  static constexpr const char* kGreen[] = {"tree1", "tree2", "tree3", "tree4",
+                                           "tree5", "tree8", "tree9", "tree11"};
+  static constexpr const char* kHover[] = {"tree13", "tree14", "tree15", "tree16"};
+  const int s = set >= 1 && set <= 40 ? set : 1;
+  ResultTrees t;
+  t.xA = -(100.f + 15.f * static_cast<float>((s * 3) % 5));
+  t.xB = 100.f + 15.f * static_cast<float>((s * 5) % 4);
+  t.xC = (s % 2 == 1 ? -1.f : 1.f) * (100.f + 15.f * static_cast<float>((s * 7) % 6));
+  if (s >= 29) {
+    t.a = kHover[s % 4], t.b = kHover[(s + 1) % 4], t.c = kHover[(s + 2) % 4];
+  } else {
+    t.a = kGreen[s % 8], t.b = kGreen[(s * 3 + 1) % 8], t.c = kGreen[(s * 5 + 2) % 8];
+  }
+  return t;
+}
+
+void ResultBox::placeTrees(int set) {
+  const ResultTrees t = resultTrees(set);
+  const float cx = panel_->x;
+  tree1_->x = cx + ctx_.S(t.xA);
+  tree2_->x = cx + ctx_.S(t.xB);
+  tree3_->x = cx + ctx_.S(t.xC);
+  tree1_->setSequence(t.a);
+  tree2_->setSequence(t.b);
+  tree3_->setSequence(t.c);
+}
+
 void ResultBox::hide() {
   if (!created()) return;
   for (auto* g : {&group_, &buttonGroup_, &coinTransportGroup_, &coinDropGroup_}) {
@@ -96,6 +142,10 @@ void ResultBox::hide() {
   car_->x = carX_;
   car_->y = carY_;
   car_->rotation = 0;
+  carShadow_->x = carX_;
+  carShadow_->y = carY_;
+  carShadow_->xScale = car_->xScale;
+  carShadow_->setSequence("rightcargo0");
   for (int i = 0; i < kCoins; ++i) {
     coinTransportGroup_->insert(coins_[i]);
     coins_[i]->x = carX_;
@@ -116,6 +166,7 @@ void ResultBox::play(int coins, bool firstCompletion, int oldMoney, const std::s
   nextButton_->setSequence("nextactive");
   retryButton_->setSequence("retryactive");
   if (!truckColour.empty()) car_->setSequence(truckColour + "right");
+  placeTrees(ctx.data.menu.setNumber);
   for (auto* g : {&group_, &buttonGroup_, &coinTransportGroup_, &coinDropGroup_}) {
     (*g)->toFront();
     (*g)->isVisible = true;
@@ -155,11 +206,15 @@ void ResultBox::driveTruck(bool firstCompletion, int shown, int coins, int oldMo
     }));
     c.transitions.store("cashCarMover",
                         engine::to(s, car_, {.x = bankX + c.S(130)}, 1400, 200, engine::easing::inOutQuad));
+    c.transitions.store("cashCarShadowMover", engine::to(s, carShadow_, {.x = bankX + c.S(130)}, 1400, 200,
+                                                         engine::easing::inOutQuad));
     return;
   }
   const float delta = bankX + c.S(64) - car_->x;
   c.transitions.store("cashCarMover",
                       engine::to(s, car_, {.x = bankX + c.S(64)}, 800, 200, engine::easing::inOutQuad));
+  c.transitions.store("cashCarShadowMover",
+                      engine::to(s, carShadow_, {.x = bankX + c.S(64)}, 800, 200, engine::easing::inOutQuad));
   c.transitions.store("cashMover",
                       engine::to(s, coinTransportGroup_, {.x = delta}, 800, 200, engine::easing::inOutQuad,
                                  [this, shown, coins, oldMoney] { dropCoins(shown, coins, oldMoney); }));

@@ -14,6 +14,16 @@
 
 namespace zembrio::services {
 
+// The scene's trees for a set (`resultTreeX`, `resultTreeTypes`): x offsets from the panel's
+// centre in design units and tree sequences, a and b in front of the road, c behind it.
+struct ResultTrees {
+  float xA = 0, xB = 0, xC = 0;
+  const char* a = "tree1";
+  const char* b = "tree1";
+  const char* c = "tree1";
+};
+ResultTrees resultTrees(int set);
+
 class ResultBox {
  public:
   static constexpr int kCoins = 20;
@@ -44,6 +54,7 @@ class ResultBox {
   ResultShare& share() { return share_; }
 
  private:
+  void placeTrees(int set);
   void driveTruck(bool firstCompletion, int shown, int coins, int oldMoney);
   void dropCoins(int shown, int coins, int oldMoney);
   void coinLanded(const engine::Handle<engine::Sprite>& coin, int n, int coins, int oldMoney);
@@ -51,7 +62,7 @@ class ResultBox {
   core::GameContext& ctx_;
   engine::Handle<engine::Group> group_, buttonGroup_, coinTransportGroup_, coinDropGroup_;
   engine::Handle<engine::Image> panel_, bank_, frame_;
-  engine::Handle<engine::Sprite> car_, nextButton_, retryButton_;
+  engine::Handle<engine::Sprite> car_, carShadow_, tree1_, tree2_, tree3_, nextButton_, retryButton_;
   engine::Handle<engine::Text> moneyText_, moneyTextShadow_;
   std::array<engine::Handle<engine::Sprite>, kCoins> coins_;
   float carX_ = 0, carY_ = 0, moneyY_ = 0, nextY_ = 0, retryY_ = 0;
