@@ -71,4 +71,15 @@ engine::Handle<engine::Sprite> SpriteSheets::newSprite(engine::Group& parent, co
   return sprite;
 }
 
+engine::Handle<engine::Sprite> SpriteSheets::newSprite(engine::Group& parent, const std::string& table,
+                                                       const std::string& sequence, const std::string& name,
+                                                       float x, float y, float scale) {
+  auto sprite = newSprite(parent, table, sequence);
+  sprite->name = name;
+  sprite->x = x;
+  sprite->y = y;
+  sprite->xScale = sprite->yScale = scale;
+  return sprite;
+}
+
 }  // namespace zembrio::board

@@ -35,6 +35,10 @@ class SpriteSheets {
   // A sprite of one table, showing `sequence`.
   engine::Handle<engine::Sprite> newSprite(engine::Group& parent, const std::string& table,
                                            const std::string& sequence);
+  // The same, named, at (x, y) and one scale on both axes.
+  engine::Handle<engine::Sprite> newSprite(engine::Group& parent, const std::string& table,
+                                           const std::string& sequence, const std::string& name, float x,
+                                           float y, float scale);
   assets::AssetClass assetClass() const { return class_; }
   const assets::Manifest& manifest() const { return manifest_; }
 

@@ -91,12 +91,8 @@ void MainMenu::createLevelSetView() {
     t.valuetext->fill = kGold;
   }
   auto button = [&](const char* name, float x, float y) {
-    auto b = ctx_.sheets->newSprite(*levelsGroup_, "bigCityNavigationSequenceData", "color1left");
-    b->name = name;
-    b->xScale = b->yScale = ctx_.gui.scaler;
-    b->x = x;
-    b->y = y;
-    return b;
+    return ctx_.sheets->newSprite(*levelsGroup_, "bigCityNavigationSequenceData", "color1left", name, x, y,
+                                  ctx_.gui.scaler);
   };
   leftButton_ = button("bigCityLeftButton", W() / 2 - S(200), H() / 2 + S(320));
   rightButton_ = button("bigCityRightButton", W() / 2 + S(200), H() / 2 + S(320));

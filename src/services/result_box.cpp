@@ -31,12 +31,7 @@ void ResultBox::create(std::function<bool(const engine::TouchEvent&)> onNext,
   panel_->y = cy;
   ctx.services->coinCard().setResultPanelPosition(cx, cy);
   auto tree = [&](const char* name, float y) {
-    auto t = ctx.sheets->newSprite(*group_, "treeSequenceData", "tree1");
-    t->name = name;
-    t->xScale = t->yScale = ctx.gui.carScale;
-    t->x = cx;
-    t->y = y;
-    return t;
+    return ctx.sheets->newSprite(*group_, "treeSequenceData", "tree1", name, cx, y, ctx.gui.carScale);
   };
   tree3_ = tree("tree3", cy - ctx.S(105));
   bank_ = group_->newImageRect(ctx.sheets->imageFile("bankicon"), ctx.S(68), ctx.S(102));
