@@ -465,6 +465,8 @@ void ResultShare::reset() {
 
 void ResultShare::resumed() {
   if (!shareButton) return;
+  // A button still to come would offer the result again.
+  ctx_.timers.cancel("photoShootTimer");
   shareButton->isVisible = false;
   mailButton->isVisible = false;
   if (screenShot) {

@@ -252,6 +252,19 @@ TEST(Share, RetryLeavingAndResumingPutTheSharingAway) {
   }
 }
 
+TEST(Share, AResumeBeforeTheShareButtonCameKeepsItAway) {
+  Player p;
+  ASSERT_TRUE(p.startLevel(kLevel));
+  ASSERT_TRUE(p.drawHint(kLevel));
+  ASSERT_TRUE(p.playFast());
+  p.wait(3000);  // the truck has set off; the button is due
+  p.driver().app().suspend();
+  p.driver().app().resume();
+  p.wait(4000);
+  EXPECT_TRUE(p.ctx().play->resultBox().showing());
+  EXPECT_FALSE(shown(share(p).shareButton));
+}
+
 TEST(Share, NoPhotoAfterLeavingAndNoShareButtonOnAndroidSix) {
   {
     // The photo's timer goes with the level: leaving just before it leaves no picture behind.
