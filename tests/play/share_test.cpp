@@ -295,20 +295,23 @@ TEST(PlayLook, SharePictures) {
   if (dir == nullptr) GTEST_SKIP() << "set ZEMBRIO_PLAY_SHOTS to take the pictures";
   const fs::path out(dir);
   std::string error;
-  for (engine::Store store : {engine::Store::Google, engine::Store::Apple}) {
-    const std::string build = store == engine::Store::Apple ? "apple" : "google";
-    Player p("ipad", store);
-    winAndWaitForShare(p);
-    ASSERT_TRUE(p.driver().tap("sharebutton"));
-    p.wait(700);
-    EXPECT_TRUE(p.driver().shot((out / ("7-share-menu-" + build + ".png")).string(), error)) << error;
-    fs::copy_file(p.dataDir() / "photo.png", out / ("8-photo-" + build + ".png"),
-                  fs::copy_options::overwrite_existing);
-    if (store == engine::Store::Google) {
-      p.driver().app().mailComposer().setMode(engine::MailMode::CannotSend);
-      ASSERT_TRUE(p.driver().tap("mailbutton"));
-      p.wait(100);
-      EXPECT_TRUE(p.driver().shot((out / "9-mail-failed.png").string(), error)) << error;
+  for (const char* device : {"ipad", "iphone5"}) {
+    for (engine::Store store : {engine::Store::Google, engine::Store::Apple}) {
+      const std::string build = std::string(store == engine::Store::Apple ? "apple" : "google") +
+                                (std::string(device) == "ipad" ? "" : std::string("-") + device);
+      Player p(device, store);
+      winAndWaitForShare(p);
+      ASSERT_TRUE(p.driver().tap("sharebutton"));
+      p.wait(700);
+      EXPECT_TRUE(p.driver().shot((out / ("7-share-menu-" + build + ".png")).string(), error)) << error;
+      fs::copy_file(p.dataDir() / "photo.png", out / ("8-photo-" + build + ".png"),
+                    fs::copy_options::overwrite_existing);
+      if (store == engine::Store::Google) {
+        p.driver().app().mailComposer().setMode(engine::MailMode::CannotSend);
+        ASSERT_TRUE(p.driver().tap("mailbutton"));
+        p.wait(100);
+        EXPECT_TRUE(p.driver().shot((out / ("9-mail-failed-" + build + ".png")).string(), error)) << error;
+      }
     }
   }
 }
