@@ -148,13 +148,17 @@ void Play::showSuccess() {
                                                engine::to(ctx_.scheduler(), check, {.xScale = 1, .yScale = 1},
                                                           200, 50, engine::easing::outQuad));
                       }));
-    ctx_.timers.store("resultBoxEntrytimer",
-                      ctx_.scheduler().performWithDelay(850, [this](const engine::TimerEvent&) {
-                        ctx_.level->showLevelTitle("top");
-                        ctx_.services->setBoardDesaturation(1);
-                        resultBox().play(earnedCoins_, ctx_.data.current.firstTimeComplete, oldMoney_,
-                                         ctx_.data.current.latestCarColor);
-                      }));
+    ctx_.timers.store(
+        "resultBoxEntrytimer", ctx_.scheduler().performWithDelay(850, [this](const engine::TimerEvent&) {
+          ctx_.level->showLevelTitle("top");
+          ctx_.services->setBoardDesaturation(1);
+          const int level = ctx_.data.current.level;
+          // This run's count, not the record, earns the flag.
+          const bool flag =
+              ctx_.data.progress.parMode() && loaded() && rules::stepCount(board()) <= rules::levelPar(level);
+          resultBox().play(earnedCoins_, ctx_.data.current.firstTimeComplete, oldMoney_,
+                           ctx_.data.current.latestCarColor, flag);
+        }));
   }));
 }
 

@@ -152,8 +152,10 @@ void ResultBox::hide() {
   retryButton_->y = retryY_;
 }
 
-void ResultBox::play(int coins, bool firstCompletion, int oldMoney, const std::string& truckColour) {
+void ResultBox::play(int coins, bool firstCompletion, int oldMoney, const std::string& truckColour,
+                     bool flagPole) {
   if (!created()) return;
+  flagPole_ = flagPole;
   core::GameContext& ctx = ctx_;
   engine::Scheduler& sched = ctx.scheduler();
   hide();
@@ -193,6 +195,7 @@ void ResultBox::driveTruck(bool firstCompletion, int shown, int coins, int oldMo
   core::GameContext& c = ctx_;
   engine::Scheduler& s = c.scheduler();
   const float bankX = bank_->x;
+  if (flagPole_ && c.screen && c.screen->hud.flagPole) c.screen->flagPoleResultAnim();
   share_.truckSetOff(firstCompletion);
   if (!firstCompletion) {
     // A replay pays nothing: the truck drives on past the bank.
@@ -203,6 +206,18 @@ void ResultBox::driveTruck(bool firstCompletion, int shown, int coins, int oldMo
                         engine::to(s, car_, {.x = bankX + c.S(130)}, 1400, 200, engine::easing::inOutQuad));
     c.transitions.store("cashCarShadowMover", engine::to(s, carShadow_, {.x = bankX + c.S(130)}, 1400, 200,
                                                          engine::easing::inOutQuad));
+    // Every other replay or so, a wheelie on the way.
+    if (c.randomInt(0, 1) == 1) {
+      const float y = car_->y, shadowScale = carShadow_->xScale;
+      c.transitions.store("cashCarRotator1", engine::to(s, car_, {.y = y - c.S(12), .rotation = -40}, 300,
+                                                        200, engine::easing::inOutQuad));
+      c.transitions.store("cashCarRotator2",
+                          engine::to(s, car_, {.y = y, .rotation = 0}, 700, 900, engine::easing::inQuad));
+      c.transitions.store("cashCarShadowRotator1", engine::to(s, carShadow_, {.xScale = 0.8f * shadowScale},
+                                                              300, 200, engine::easing::inOutQuad));
+      c.transitions.store("cashCarShadowRotator2", engine::to(s, carShadow_, {.xScale = shadowScale}, 700,
+                                                              900, engine::easing::inQuad));
+    }
     return;
   }
   const float delta = bankX + c.S(64) - car_->x;

@@ -39,7 +39,9 @@ class ResultBox {
 
   // The scene of one win, from its start (the title phase is the caller's): `coins` is the
   // level's coin value, paid now on a first completion.
-  void play(int coins, bool firstCompletion, int oldMoney, const std::string& truckColour);
+  // `flagPole`: the run was at par in par mode, so the flag pole lands when the truck sets off.
+  void play(int coins, bool firstCompletion, int oldMoney, const std::string& truckColour,
+            bool flagPole = false);
   // Hides every group and puts the truck and the coins home.
   void hide();
   // The buttons are up (the scene itself hides while the share menu shows its picture).
@@ -66,6 +68,7 @@ class ResultBox {
   engine::Handle<engine::Text> moneyText_, moneyTextShadow_;
   std::array<engine::Handle<engine::Sprite>, kCoins> coins_;
   float carX_ = 0, carY_ = 0, moneyY_ = 0, nextY_ = 0, retryY_ = 0;
+  bool flagPole_ = false;
   ResultShare share_;
 };
 

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
 
+#include "core/game_screen.h"
 #include "play/play.h"
 #include "player.h"
 
@@ -46,6 +48,55 @@ TEST(ResultBox, TheSetsTreesStandOnTheSceneAndTheShadowRidesWithTheTruck) {
   EXPECT_GT(group->indexOf(group->find<engine::Sprite>("tree1").get()), group->indexOf(car.get()));
   EXPECT_LT(group->indexOf(group->find<engine::Sprite>("tree3").get()),
             group->indexOf(group->find<engine::Image>("bank").get()));
+}
+
+TEST(ResultBox, TheFlagPoleLandsForARunAtParInParModeOnly) {
+  for (bool parMode : {true, false}) {
+    SCOPED_TRACE(parMode ? "par mode" : "no par mode");
+    Player p;
+    core::Progress& progress = p.ctx().data.progress;
+    progress.parCountAvailable = progress.parCountEnabled = parMode;
+    ASSERT_TRUE(p.startLevel(2));
+    ASSERT_TRUE(p.drawHint(2));  // a hint is drawn at par
+    ASSERT_TRUE(p.playFast());
+    auto pole = p.ctx().screen->hud.flagPole;
+    p.wait(2700);
+    EXPECT_FALSE(pole->isVisible) << "not before the truck sets off";
+    p.wait(800);
+    EXPECT_EQ(pole->isVisible, parMode);
+    if (parMode) {
+      EXPECT_NEAR(pole->y, p.ctx().H() / 2 - p.ctx().S(214), 1e-3);
+    }
+  }
+}
+
+// A replay's truck now and then pops a wheelie on its way past the bank, and always comes down.
+TEST(ResultBox, AReplaysTruckSometimesPopsAWheelieAndAlwaysLandsLevel) {
+  Player p;
+  ASSERT_TRUE(p.startLevel(2));
+  ASSERT_TRUE(p.drawHint(2));
+  ASSERT_TRUE(p.playFast());
+  services::ResultBox& box = p.ctx().play->resultBox();
+  auto car = box.group()->find<engine::Sprite>("resultCar");
+  const float homeY = car->y;
+  int wheelies = 0;
+  for (int replay = 0; replay < 8; ++replay) {
+    p.wait(6000);
+    ASSERT_TRUE(p.driver().tap("resultRetryButton"));
+    p.wait(700);
+    ASSERT_TRUE(p.playFast());
+    EXPECT_FLOAT_EQ(car->rotation, 0);
+    float lowest = 0;
+    for (int t = 0; t < 5000; t += 50) {
+      p.wait(50);
+      lowest = std::min(lowest, car->rotation);
+    }
+    wheelies += lowest < -20 ? 1 : 0;
+    EXPECT_NEAR(car->rotation, 0, 1e-3);
+    EXPECT_NEAR(car->y, homeY, 1e-3);
+  }
+  EXPECT_GT(wheelies, 0);
+  EXPECT_LT(wheelies, 8);
 }
 
 }  // namespace
