@@ -5,7 +5,7 @@ namespace zembrio::levelgen {
 namespace {
 
 // Levels 51 to 100 drawn by hand (docs/levels.md has the plan); the rest of the stretch is still
-// made by the recipes. The last number of a board, 1, lets the player place drop points.
+// made by the recipes. A board's last number, 1, lets the player place drop points.
 // clang-format off
 const DrawnLevel kBoards[] = {
     // 51: A drop point on the crossing the truck passes twice: it sets its crate down there and takes it
@@ -135,6 +135,84 @@ const DrawnLevel kBoards[] = {
                 "...+-......",
                 "...........",
                 "..........."}, 1},
+    // 61: The white truck presses the button on its way, and the blue truck's bridge is open when it
+    // comes.
+    {61, "wb", {"+---2.~....",
+                "|.....~....",
+                "+-b---x---+",
+                "......~...|",
+                "......~...|",
+                "......~...|",
+                ".....Y~...|",
+                "+y-o--~...|",
+                "|.....~...|",
+                "|.....~B..|",
+                "+----1~-+-+"}},
+    // 62: The blue truck would reach its bridge before the red truck's press: it takes the little loop and
+    // comes later.
+    {62, "rb", {"...+--2....",
+                "+r-+-----o+",
+                "|+-+.R....|",
+                "1|.|.-----+",
+                ".+-+.......",
+                "~~~x~~~~~~~",
+                "...|.......",
+                "...b......B",
+                "...+-------",
+                "...........",
+                "..........."}},
+    // 63: One press opens the red truck's bridge and closes the blue one's: the blue truck crosses first,
+    // while the red one takes the loop before its button.
+    {63, "rb", {"+--2.~.....",
+                "|....~.....",
+                "+----=-b--+",
+                ".....~....|",
+                ".....~B...|",
+                ".....~----+",
+                ".+-+.~.....",
+                ".|.|.~.....",
+                "++-+ox-r--+",
+                "|....~R...|",
+                "+-1..~----+"}},
+    // 64: A second button, down until the first is pressed, would close the bridge again: the red truck
+    // goes round it.
+    {64, "rb", {"+----2~....",
+                "+-----xb--+",
+                "......~...|",
+                "...+-+~...|",
+                "...|.|~...|",
+                "+ro+*+~.B.|",
+                "|....|~.--+",
+                "|....|~....",
+                "|.R..|~....",
+                "|.---+~....",
+                "1.....~...."}},
+    // 66: The white truck's one press opens two bridges: the red truck's long road brings it late enough,
+    // the blue one loops.
+    {66, "wbr", {"+--1.....Y3",
+                 "+y---o----|",
+                 "..........|",
+                 "2.........|",
+                 "+-+-+.....|",
+                 "..+-+.+---+",
+                 "~~x~~~x~~~~",
+                 "..|...|....",
+                 "..b...r....",
+                 "..|.B.|...R",
+                 "..+--.+----"}},
+    // 67: Between two presses: the first opens the blue truck's bridge, the second closes it; the blue
+    // truck loops to cross in between.
+    {67, "yb", {"+--b+~.....",
+                "|...|~.....",
+                "|...+x-+-+2",
+                "|...B~.|.|.",
+                "+----~.|.|.",
+                ".....~.+-+.",
+                "+oy-+~.....",
+                "|...*~.....",
+                "|Y.++~.....",
+                "|--+.~.....",
+                "+---1~....."}},
 };
 // clang-format on
 
