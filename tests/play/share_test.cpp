@@ -265,6 +265,39 @@ TEST(Share, AResumeBeforeTheShareButtonCameKeepsItAway) {
   EXPECT_FALSE(shown(share(p).shareButton));
 }
 
+// The share button comes a set time after the truck sets off: on Apple devices right after the
+// panel's photo, sooner on a replay; elsewhere a little later.
+TEST(Share, TheButtonComesWithinItsTimeAfterTheTruckSetsOff) {
+  struct Case {
+    engine::Store store;
+    bool replay;
+    long long earliest, latest;
+  };
+  const Case cases[] = {
+      {engine::Store::Apple, false, 1160, 1240},
+      {engine::Store::Apple, true, 620, 1120},
+      {engine::Store::Google, false, 1400, 1900},
+      {engine::Store::Google, true, 1400, 1900},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.store == engine::Store::Apple ? "apple" : "google") +
+                 (c.replay ? " replay" : ""));
+    Player p("ipad", c.store);
+    if (c.replay) p.ctx().data.progress.levelsCompleted[kLevel] = true;
+    ASSERT_TRUE(p.startLevel(kLevel));
+    ASSERT_TRUE(p.drawHint(kLevel));
+    ASSERT_TRUE(p.playFast());
+    for (int t = 0; t < 6000 && !p.ctx().transitions.contains("cashCarMover"); t += 16) p.driver().step();
+    ASSERT_TRUE(p.ctx().transitions.contains("cashCarMover"));
+    const long long setOff = p.driver().now();
+    while (!shown(share(p).shareButton) && p.driver().now() - setOff < 3000) p.driver().step();
+    const long long after = p.driver().now() - setOff;
+    EXPECT_GE(after, c.earliest - 17);
+    EXPECT_LE(after, c.latest + 17);
+    EXPECT_EQ(static_cast<bool>(share(p).screenShot), c.store == engine::Store::Apple);
+  }
+}
+
 TEST(Share, NoPhotoAfterLeavingAndNoShareButtonOnAndroidSix) {
   {
     // The photo's timer goes with the level: leaving just before it leaves no picture behind.
