@@ -2,7 +2,150 @@
 
 namespace zembrio::levelgen {
 
-// Levels 341 to 400 drawn by hand; the rest of the stretch is still made by the recipes.
-std::span<const DrawnLevel> drawnBoards341to400() { return {}; }
+namespace {
+
+// The hover world's last island, drawn by hand set by set (docs/levels.md has the plan); the
+// rest of the stretch is still made by the recipes. "p" among the vehicle colours is the
+// hoverboard. Its pars are proven by the bound: each vehicle's own errand is its shortest.
+// clang-format off
+const DrawnLevel kBoards[] = {
+    // 341: The depot and the town: eight crates in four colours wait on the west shore, their houses stand
+    // in rows on the east. The hoverboard carries three at a time, so each load goes on in the reverse of
+    // the order its houses come.
+    {341, "p", {"           ",
+                " r.g .R.Y.G",
+                " .y...-.-.-",
+                " b.........",
+                " .1....B.R.",
+                " g.r...-.-.",
+                " ..........",
+                " y.b..G...B",
+                " ... .-.Y.-",
+                "     ...-..",
+                "           "}},
+    // 342: A ring of shore round a lagoon: the crates lie along the north and south shores in a row, so
+    // the way round the ring fixes the order they stack in; the houses inside take them last first.
+    {342, "p", {"...r.g.b...",
+                ".         .",
+                ".  .RG.B  .",
+                ".  .--.-  .",
+                "...........",
+                ".  ..1..  .",
+                ".  Y.B.G  .",
+                ".  -.-.-  .",
+                "...........",
+                ".         .",
+                "...y.b.g..."}},
+    // 343: A comb: three teeth of land reach north from the village, a crate or two at each tip. Each
+    // tooth is a round trip, and what comes out of it last is delivered first.
+    {343, "p", {"           ",
+                "           ",
+                "..  .y  .g ",
+                "..  g.  .. ",
+                "br  ..  y. ",
+                "..  ..  .. ",
+                "...G..Y....",
+                "...-..-....",
+                "....Y..R.G.",
+                ".B..-..-.-.",
+                ".-....1...."}},
+    // 344: The depot and the town again, turned about, with the yellow truck's shore road along the south:
+    // it fetches its own crate to the house on the point while the hoverboard works the stacks.
+    {344, "py", {"           ",
+                 "G.Y.R. g.r ",
+                 "-.-.-...y. ",
+                 ".........b ",
+                 ".R.B....1. ",
+                 ".-.-...r.g ",
+                 ".......... ",
+                 "B...G..b.y ",
+                 "-.Y.-. ... ",
+                 "..-... Y   ",
+                 "2-y-----   "}},
+    // 345: Two islands and two narrow necks: a neck can be flown once, so all three crates must come over
+    // in one load, stacked in the order the houses on the far side come.
+    {345, "p", {"           ",
+                ".g..  .... ",
+                ".......... ",
+                "....  ..B1 ",
+                "....  ..-. ",
+                "y...  ...G ",
+                "....  ...- ",
+                "....  .Y.. ",
+                ".......-.. ",
+                "..b.  .... ",
+                "           "}},
+    // 346: Two islands and three necks: out over one neck with a load of three, back over another, and out
+    // over the last with the second load.
+    {346, "p", {".r..  ..R. ",
+                "........-. ",
+                "b...  .B.. ",
+                "..g.  .-.G ",
+                "....  ...- ",
+                ".1........ ",
+                "....  ..B. ",
+                "....  Y.-. ",
+                "..b.  -..R ",
+                "y........- ",
+                ".r..  .... "}},
+    // 347: The necks of 346 across a wider channel, and the yellow truck's road down the middle: the
+    // hoverboard crosses the truck's road three times on its loads while the truck drives its crate to the
+    // south.
+    {347, "py", {".r.. 2 ...R",
+                 ".....+....-",
+                 "b... | ..B.",
+                 "..g. y ..-G",
+                 ".... | ...-",
+                 ".1...+.....",
+                 ".... | ..B.",
+                 ".... | Y.-.",
+                 "..b..+.-..R",
+                 "y...Y| ...-",
+                 ".r..-+ ...."}},
+    // 348: The ring again, its crates on the west and east shores: a lap each way, and six houses in two
+    // rows inside.
+    {348, "p", {"...........",
+                ".   . .   .",
+                ".   . .   .",
+                "r .B.R.Y. y",
+                ". .-.-.-. .",
+                "g .G.G..B b",
+                ". .-.-.1- .",
+                "b ....... g",
+                ".   . .   .",
+                ".   . .   .",
+                "..........."}},
+    // 349: Two villages over the water, each with crates and houses: some loads stay on their island,
+    // some cross, and the stack's order decides which go where.
+    {349, "p", {" .r..g...  ",
+                " ....1.B.  ",
+                " .....y-.  ",
+                " Y...R...  ",
+                " -...-...  ",
+                "  .   ..   ",
+                " ........  ",
+                " R...Y...  ",
+                " -.b.-r..  ",
+                " ......G.  ",
+                " ....y.-.  "}},
+    // 350: Everything of the set: two islands, three necks, a full stack each way, and the yellow truck's
+    // causeway between them.
+    {350, "py", {".g.....b...",
+                 "....r......",
+                 ".b.........",
+                 "......g...1",
+                 ".  .    . Y",
+                 ".  .2-y--+-",
+                 ".  .    .  ",
+                 ".B...G...R.",
+                 ".-...-...-G",
+                 "...B......-",
+                 "...-......."}},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const DrawnLevel> drawnBoards341to400() { return kBoards; }
 
 }  // namespace zembrio::levelgen
