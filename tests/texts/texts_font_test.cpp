@@ -1,6 +1,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -103,16 +104,21 @@ TEST_F(FontCoverage, EveryLabelFitsItsBox) {
       for (std::string line; std::getline(lines, line);) {
         int w = 0, h = 0;
         ASSERT_EQ(TTF_SizeUTF8(face, line.c_str(), &w, &h), 0) << TTF_GetError();
-        EXPECT_LE(w, box) << code << " " << what << ": \"" << line << "\" at " << points;
+        EXPECT_LE(w, box) << code << " " << what << ": \"" << line << "\" at " << points << " is " << w;
       }
     };
     const auto& t = *loaded.texts;
-    for (const auto& city : t.setNames(code)) fits("city sign", city, size.citySign, 216);
+    // The name must stay inside the painted rim of its 144-wide sign board, not just its 216 box.
+    for (const auto& city : t.setNames(code)) fits("city sign", city, size.citySign, 124);
     for (std::size_t i = 1; i <= kChapterCount; ++i) {
       fits("island title", " " + t.text(code, "chapterName" + std::to_string(i)) + " ", size.menuTitle, 768);
     }
     fits("showHint", t.text(code, "showHint"), size.showHint, 160);
     fits("parCountUnlock", t.text(code, "parCountUnlock"), size.showHint, 512);
+    // The message is centred on the dialog's header band, which holds two lines.
+    const std::string unlock = t.text(code, "parCountUnlock");
+    EXPECT_LE(std::count(unlock.begin(), unlock.end(), '\n'), 1)
+        << code << " parCountUnlock: \"" << unlock << "\"";
     fits("hintsLeft", t.text(code, "hintsLeft"), 60, 512);
     fits("ok", t.text(code, "ok"), 20, 160);
     fits("video hint row", " 1 " + t.text(code, "hintsingular") + " ", 32, 400);
