@@ -33,8 +33,17 @@ void MainMenu::applyOffsets() {
   const float tile = S(256);
   for (auto [strip, offset] : {std::pair{sky_.get(), skyOffset_}, std::pair{ocean_.get(), oceanOffset_}}) {
     if (!strip) continue;
-    const float x0 = -(offset - std::floor(offset)) * tile + tile / 2;
-    for (int k = 0; k < strip->numChildren(); ++k) strip->child(k)->x = x0 + static_cast<float>(k) * tile;
+    // The strips are see-through towards their lower edge, so tiles may neither overlap (a
+    // darker line) nor leave a gap: neighbours share one edge, on a whole unit.
+    const float left = -(offset - std::floor(offset)) * tile;
+    float edge = std::round(left);
+    for (int k = 0; k < strip->numChildren(); ++k) {
+      const float next = std::round(left + static_cast<float>(k + 1) * tile);
+      auto t = strip->child(k);
+      t->width = next - edge;
+      t->x = edge + t->width / 2;
+      edge = next;
+    }
   }
 }
 

@@ -42,7 +42,7 @@ void MainMenu::createSkyAndOcean() {
     g->name = name;
     g->y = y;
     const std::string file = ctx_.sheets->imageFile(id);
-    for (int k = 0; k < count; ++k) g->newImageRect(file, tile + 1, tile);  // one unit over: no seams
+    for (int k = 0; k < count; ++k) g->newImageRect(file, tile, tile);
     return g;
   };
   sky_ = strip("oceanup", S(128), "skyRectangle");

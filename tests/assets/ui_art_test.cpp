@@ -234,6 +234,18 @@ TEST(RepeatingStrips, OceanStripsFadeTowardsTheIslands) {
   }
 }
 
+TEST(FreeStandingPictures, StayInsideTheirFrameSoNoEdgeLooksCut) {
+  // Drawn on their own over the sky or the map: any ink on the outermost pixels shows as a
+  // straight cut through the shape.
+  for (const char* id : {"cloud1", "cloud2", "cloud3", "carCrown"}) {
+    const Picture& p = picture(id);
+    int worst = 0;
+    for (int x = 0; x < p.width(); ++x) worst = std::max({worst, p.at(x, 0).a, p.at(x, p.height() - 1).a});
+    for (int y = 0; y < p.height(); ++y) worst = std::max({worst, p.at(0, y).a, p.at(p.width() - 1, y).a});
+    EXPECT_LE(worst, 8) << id;
+  }
+}
+
 TEST(FireworksParticles, AreColourlessSoTheGameCanTintThem) {
   for (const char* id : {"fireworks_rocket", "fireworks_stars", "fireworks_explosion", "sparks1",
                          "fireworks_explosion2", "smoke3"}) {

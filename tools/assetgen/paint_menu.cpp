@@ -496,7 +496,9 @@ void paintIslandIcon(cairo_t* cr, int w, int h, std::string_view frame) {
 
 void paintCloud(cairo_t* cr, int w, int h, std::string_view frame) {
   const int variant = frame == "cloud1" ? 0 : frame == "cloud2" ? 1 : 2;
-  cloudShape(cr, w / 2.0, h / 2.0, w * 0.92, h * 0.6, variant);
+  // The outer puffs reach 0.58 of the shape's width from its middle: 0.8 keeps them inside the
+  // picture, so no cloud shows a cut edge.
+  cloudShape(cr, w / 2.0, h / 2.0, w * 0.8, h * 0.6, variant);
 }
 
 // Seamless waves: every period divides the tile's width.

@@ -756,19 +756,22 @@ void paintExpertWindow(cairo_t* cr, int w, int h, std::string_view) {
 }
 
 void paintCrown(cairo_t* cr, int w, int h, std::string_view) {
-  const double top = h * 0.3;
-  const double bottom = h - 4;
-  cairo_move_to(cr, 2, bottom);
-  cairo_line_to(cr, 2, top + 4);
+  // The crown rides on the truck's cab: it stands on the picture's lower edge, with its three
+  // tips inside the frame so none is cut.
+  const double left = 4.5, right = w - 4.5;
+  const double top = h * 0.4;
+  const double bottom = h - 2;
+  cairo_move_to(cr, left, bottom);
+  cairo_line_to(cr, left, top + 4);
   cairo_line_to(cr, w * 0.3, top + 12);
   cairo_line_to(cr, w * 0.5, top);
   cairo_line_to(cr, w * 0.7, top + 12);
-  cairo_line_to(cr, w - 2, top + 4);
-  cairo_line_to(cr, w - 2, bottom);
+  cairo_line_to(cr, right, top + 4);
+  cairo_line_to(cr, right, bottom);
   cairo_close_path(cr);
   fillVertical(cr, hex(0xffe27a), pal::kGoldDark, top, bottom);
   strokeOutline(cr, 1.5);
-  for (double x : {2.0, w * 0.5, w - 2.0}) {
+  for (double x : {left, w * 0.5, right}) {
     cairo_arc(cr, x, x == w * 0.5 ? top : top + 4, 2.5, 0, 2 * kPi);
     setColor(cr, pal::kGold);
     cairo_fill_preserve(cr);
