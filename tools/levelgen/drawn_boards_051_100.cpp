@@ -213,6 +213,32 @@ const DrawnLevel kBoards[] = {
                 "|Y.++~.....",
                 "|--+.~.....",
                 "+---1~....."}},
+    // 68: One press, two bridges: the blue truck crosses its open bridge just before the yellow truck's
+    // press closes it, and the red truck's opens in time.
+    {68, "ybr", {"+---2~.....",
+                 "|....~.....",
+                 "|....~....B",
+                 "+----=-b--+",
+                 ".....~3....",
+                 "+y-o+~+---+",
+                 "|.Y.|~....|",
+                 "|R--+~....|",
+                 "|-r--x+...|",
+                 "|....~+---+",
+                 "+---1~....."}},
+    // 69: The red truck crosses its open bridge and then presses the button that closes it behind it and
+    // opens the blue truck's: the blue truck takes the long loop.
+    {69, "rb", {"+------1...",
+                "+r+.....+-+",
+                "..|.+---+.|",
+                "..|.|...|.|",
+                "..|.+---+.2",
+                "~~=~~~~~x~~",
+                "..|.....|..",
+                "R.+o-+..b..",
+                "|....|..|..",
+                "|....|..|.B",
+                "+----+..+--"}},
 };
 // clang-format on
 
