@@ -134,6 +134,7 @@ void ResultBox::hide() {
     (*g)->y = 0;
     (*g)->x = 0;
   }
+  coinDropGroup_->clearMask();
   car_->x = carX_;
   car_->y = carY_;
   car_->rotation = 0;
@@ -233,28 +234,37 @@ void ResultBox::driveTruck(bool firstCompletion, int shown, int coins, int oldMo
 // The coins leave the stack from the top, fly over the bank and drop into it.
 void ResultBox::dropCoins(int shown, int coins, int oldMoney) {
   core::GameContext& c = ctx_;
-  c.services->playSound("viuhsound");
   const float bx = bank_->x, by = bank_->y;
+  // The bank's outline hides each coin as it falls in through the slot.
+  if (c.screen) {
+    coinDropGroup_->setMask(c.screen->houseMasks["red"]);
+    coinDropGroup_->maskX = bx;
+    coinDropGroup_->maskY = by - c.S(66);
+    coinDropGroup_->maskScaleX = coinDropGroup_->maskScaleY = c.gui.scaler;
+  }
+  c.services->playSound("viuhsound");
   for (int n = shown; n >= 1; --n) {
     auto coin = coins_[n - 1];
-    coinDropGroup_->insert(coin);
-    coin->x += coinTransportGroup_->x;
     auto fall = [this, coin, n, coins, oldMoney] {
       coin->setSequence("coindown");
+      coinDropGroup_->insert(coin);
+      coin->x = bank_->x;
+      coin->y = bank_->y - ctx_.S(90);
       ctx_.transitions.append(engine::to(
-          ctx_.scheduler(), coin, {.x = bank_->x + ctx_.S(1), .y = bank_->y + ctx_.S(10), .alpha = 0}, 400, 0,
+          ctx_.scheduler(), coin, {.x = bank_->x + ctx_.S(1), .y = bank_->y + ctx_.S(10)}, 400, 0,
           engine::easing::outQuad,
           [this, coin, n, coins, oldMoney] { coinLanded(coin, n, coins, oldMoney); }));
     };
-    c.transitions.append(engine::to(c.scheduler(), coin, {.x = bx + c.S(16), .y = by - c.S(90)}, 300,
-                                    (shown - n + 1) * 100, engine::easing::outQuad, fall));
+    // The stack rides in the transport group: fly to the slot in the coin's own space.
+    c.transitions.append(engine::to(c.scheduler(), coin,
+                                    {.x = bx + c.S(16) - coinTransportGroup_->x, .y = by - c.S(90) - coinTransportGroup_->y},
+                                    300, (shown - n + 1) * 100, engine::easing::outQuad, fall));
   }
 }
 
 void ResultBox::coinLanded(const engine::Handle<engine::Sprite>& coin, int n, int coins, int oldMoney) {
   core::GameContext& c = ctx_;
   coin->isVisible = false;
-  coin->alpha = 1;
   if (n % 3 == 0 || n == 1) c.services->playSound("smallsuccesssound");
   CoinCard& card = c.services->coinCard();
   card.setMoney(oldMoney + (coins - n + 1));
@@ -264,6 +274,7 @@ void ResultBox::coinLanded(const engine::Handle<engine::Sprite>& coin, int n, in
         engine::to(c.scheduler(), *t, {.xScale = 1, .yScale = 1}, 90, 0, engine::easing::inOutQuad));
   }
   if (n != 1) return;
+  coinDropGroup_->clearMask();
   card.setLevelsCompleted(c.data.progress.numberOfLevelsCompleted);
   const std::string text = " +$" + std::to_string(coins);
   moneyText_->setText(text);

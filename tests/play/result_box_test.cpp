@@ -99,5 +99,43 @@ TEST(ResultBox, AReplaysTruckSometimesPopsAWheelieAndAlwaysLandsLevel) {
   EXPECT_LT(wheelies, 8);
 }
 
+// Coins fall into the bank through its outline: the drop group is masked over the bank while they
+// fall, they stay opaque (the mask hides them, not a fade), and the mask is gone with the last one.
+TEST(ResultBox, CoinsFallIntoTheBankBehindItsMask) {
+  Player p;
+  ASSERT_TRUE(p.startLevel(2));
+  ASSERT_TRUE(p.drawHint(2));
+  ASSERT_TRUE(p.playFast());
+  // The box is built with the first win; the coins fall some seconds after it shows.
+  ASSERT_TRUE(p.waitForResult());
+  for (int t = 0; t < 3000 && !p.ctx().play->resultBox().group(); t += 20) p.wait(20);
+  auto drop = p.ctx().stage().rootGroup().find<engine::Group>("resultCoinDropGroup");
+  ASSERT_TRUE(drop);
+  ASSERT_TRUE(p.ctx().play->resultBox().group());
+  auto bank = p.ctx().play->resultBox().group()->find<engine::Image>("bank");
+  ASSERT_TRUE(bank);
+  const float s = p.ctx().gui.scaler;
+  int maskedFrames = 0, coinsSeenFalling = 0;
+  for (int t = 0; t < 9000; t += 20) {
+    p.wait(20);
+    if (!drop->mask()) continue;
+    ++maskedFrames;
+    const engine::Bounds m = drop->maskPlacement(drop->worldTransform()).bounds();
+    EXPECT_NEAR((m.xMin + m.xMax) / 2, bank->x, 0.5f);
+    EXPECT_NEAR((m.yMin + m.yMax) / 2, bank->y - 66 * s, 0.5f);
+    EXPECT_NEAR(m.xMax - m.xMin, 68 * s, 0.5f);
+    for (int i = 0; i < drop->numChildren(); ++i) {
+      auto coin = drop->child(i);
+      if (!coin || !coin->isVisible) continue;
+      ++coinsSeenFalling;
+      EXPECT_FLOAT_EQ(coin->alpha, 1.f);
+    }
+  }
+  EXPECT_GT(maskedFrames, 0) << "the coins fell without the bank's mask";
+  EXPECT_GT(coinsSeenFalling, 0);
+  EXPECT_FALSE(drop->mask()) << "the mask stays after the last coin";
+  EXPECT_GT(p.ctx().data.progress.money, 0);
+}
+
 }  // namespace
 }  // namespace zembrio::testing
