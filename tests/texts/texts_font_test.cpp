@@ -87,11 +87,11 @@ TEST_F(FontCoverage, LatinFontDrawsNumbersAndFixedSuffixes) {
 // layout, so the check holds at every scale.
 TEST_F(FontCoverage, EveryLabelFitsItsBox) {
   struct Sizes {
-    int citySign, menuTitle, showHint;
+    int citySign, menuTitle, showHint, bigCitySign;
   };
   const std::map<std::string_view, Sizes> sizes = {
-      {"EN", {18, 58, 32}}, {"FI", {20, 52, 32}}, {"ES", {15, 48, 28}}, {"DE", {20, 52, 32}},
-      {"IT", {20, 40, 32}}, {"PT", {15, 48, 28}}, {"FR", {16, 44, 28}}, {"JA", {28, 68, 26}},
+      {"EN", {18, 58, 32, 34}}, {"FI", {20, 52, 32, 36}}, {"ES", {15, 48, 28, 30}}, {"DE", {20, 52, 32, 36}},
+      {"IT", {20, 40, 32, 36}}, {"PT", {15, 48, 28, 30}}, {"FR", {16, 44, 28, 34}}, {"JA", {28, 68, 26, 40}},
   };
   const auto loaded = Texts::load(kRes / "texts");
   ASSERT_TRUE(loaded.texts) << loaded.error;
@@ -110,6 +110,14 @@ TEST_F(FontCoverage, EveryLabelFitsItsBox) {
     const auto& t = *loaded.texts;
     // The name must stay inside the painted rim of its 144-wide sign board, not just its 216 box.
     for (const auto& city : t.setNames(code)) fits("city sign", city, size.citySign, 124);
+    // The set view's title: the name starts 206 left of the middle and the count "10 / 10 " ends
+    // 190 right of it, in the same line; the two must not run into each other.
+    {
+      ASSERT_EQ(TTF_SetFontSize(face, size.bigCitySign), 0) << TTF_GetError();
+      int count = 0, h = 0;
+      ASSERT_EQ(TTF_SizeUTF8(face, "10 / 10 ", &count, &h), 0) << TTF_GetError();
+      for (const auto& city : t.setNames(code)) fits("set view title", city, size.bigCitySign, 396 - 12 - count);
+    }
     for (std::size_t i = 1; i <= kChapterCount; ++i) {
       fits("island title", " " + t.text(code, "chapterName" + std::to_string(i)) + " ", size.menuTitle, 768);
     }
