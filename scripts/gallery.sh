@@ -57,6 +57,23 @@ for lang in en fi es de it pt fr ja; do
   shoot "level37-$lang" ipad "$lang" "level 37" "wait 2000" "shot $out/level37-$lang.png" || status=1
 done
 
+# The hint dialog over a level, and a won level's result, in the languages whose texts run longest
+# or use the second font, in each class. Level 1's truck drives along one row: the drag runs from
+# its cell to the house's cell, which lie at these canvas points in each class.
+for device in ipad iphone5 fullhd-phone; do
+  case $device in
+    ipad) route="43 475 723 475" ;;
+    iphone5) route="39 555 599 555" ;;
+    fullhd-phone) route="69 881 1009 881" ;;
+  esac
+  for lang in de ja; do
+    shoot "hint-$device-$lang" "$device" "$lang" "level 37" "wait 2000" "tap helpButton" "wait 800" \
+      "shot $out/hint-$device-$lang.png" || status=1
+    shoot "result-$device-$lang" "$device" "$lang" "level 1" "wait 2500" "drag $route" "wait 300" \
+      "tap playButton" "wait 9000" "shot $out/result-$device-$lang.png" || status=1
+  done
+done
+
 # The headquarters at each of its looks, a reward drop in the air, the credits pages and the
 # fireworks, in the regular and phone classes. The game opens straight on the menu for these.
 extra="--release-mode off"

@@ -246,6 +246,19 @@ TEST(FreeStandingPictures, StayInsideTheirFrameSoNoEdgeLooksCut) {
   }
 }
 
+TEST(ParModeWindow, ItsHeaderBandHoldsTheTwoLinesOfTheMessage) {
+  // The game centres the message 80 below the window's top at a size of 32: two lines reach from
+  // about 40 to 120, and all of it must stand on the band, not on its scalloped edge or the paper.
+  const Picture& p = picture("expertModeWindow");
+  for (int y = 36; y <= 124; y += 4) {
+    for (int x = 64; x <= 448; x += 32) {
+      const Pixel q = p.at(x, y);
+      EXPECT_TRUE(q.r > 200 && q.g > 140 && q.b < 120)
+          << x << "," << y << ": " << q.r << " " << q.g << " " << q.b;
+    }
+  }
+}
+
 TEST(FireworksParticles, AreColourlessSoTheGameCanTintThem) {
   for (const char* id : {"fireworks_rocket", "fireworks_stars", "fireworks_explosion", "sparks1",
                          "fireworks_explosion2", "smoke3"}) {

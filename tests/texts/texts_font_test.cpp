@@ -116,7 +116,9 @@ TEST_F(FontCoverage, EveryLabelFitsItsBox) {
       ASSERT_EQ(TTF_SetFontSize(face, size.bigCitySign), 0) << TTF_GetError();
       int count = 0, h = 0;
       ASSERT_EQ(TTF_SizeUTF8(face, "10 / 10 ", &count, &h), 0) << TTF_GetError();
-      for (const auto& city : t.setNames(code)) fits("set view title", city, size.bigCitySign, 396 - 12 - count);
+      for (const auto& city : t.setNames(code)) {
+        fits("set view title", city, size.bigCitySign, 396 - 12 - count);
+      }
     }
     for (std::size_t i = 1; i <= kChapterCount; ++i) {
       fits("island title", " " + t.text(code, "chapterName" + std::to_string(i)) + " ", size.menuTitle, 768);

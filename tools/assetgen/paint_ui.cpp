@@ -279,21 +279,22 @@ void paintCreditsIcon(cairo_t* cr, int w, int h, std::string_view frame) {
   }
 }
 
-// The dialogs' cream paper panel with a coloured header band.
-void dialogPanel(cairo_t* cr, double x, double y, double w, double h, Rgb header) {
+// The dialogs' cream paper panel with a coloured header band, `headerShare` of its height.
+void dialogPanel(cairo_t* cr, double x, double y, double w, double h, Rgb header, double headerShare = 0.2) {
   softShadow(cr, x + w / 2, y + h - 6, w * 0.5, 18, 0.35);
   panel(cr, x, y, w, h, 34, hex(0xfff4dc), 4);
   cairo_save(cr);
   roundedRectPath(cr, x, y, w, h - 10, 34);
   cairo_clip(cr);
-  cairo_rectangle(cr, x, y, w, h * 0.2);
-  fillVertical(cr, shade(header, 1.2), header, y, y + h * 0.2);
+  const double band = h * headerShare;
+  cairo_rectangle(cr, x, y, w, band);
+  fillVertical(cr, shade(header, 1.2), header, y, y + band);
   cairo_new_path(cr);
   // A scalloped edge under the header, like an awning.
   const int n = static_cast<int>(w / 40);
   const double step = w / n;
   for (int i = 0; i < n; ++i) {
-    cairo_arc(cr, x + step * (i + 0.5), y + h * 0.2, step / 2, 0, kPi);
+    cairo_arc(cr, x + step * (i + 0.5), y + band, step / 2, 0, kPi);
     cairo_close_path(cr);
   }
   setColor(cr, header);
@@ -735,7 +736,8 @@ void paintCityFlag(cairo_t* cr, int w, int h, std::string_view) {
 }
 
 void paintExpertWindow(cairo_t* cr, int w, int h, std::string_view) {
-  dialogPanel(cr, 8, 8, w - 16, h - 16, hex(0xf0b429));
+  // The game centres a two-line message 80 below the top: the band is deep enough to hold both.
+  dialogPanel(cr, 8, 8, w - 16, h - 16, hex(0xf0b429), 0.25);
   // A podium flag between the message (top) and the OK button (bottom).
   const double cx = w / 2.0;
   cairo_arc(cr, cx, 232, 96, 0, 2 * kPi);
