@@ -213,6 +213,18 @@ const DrawnLevel kBoards[] = {
               "|...+x*-+-+",
               "|...|~..|.|",
               "+-3-+~..+b+"}, 1},
+    // 210: All of it: the red truck's short way presses too early for the blue truck; yellow loops to come after the press.
+    {210, "ybr", {"+-----+~+-+",
+              "|....B+=+-b",
+              "+-----.~|.|",
+              ".+--3-+~|.|",
+              "++----+~+2+",
+              "o..+r+R~...",
+              "+--+-+-~+-+",
+              ".....Y.~|.|",
+              "+-----.~|.|",
+              "|.....+x+-y",
+              "+-----+~+-1"}, 1},
 };
 // clang-format on
 
