@@ -14,6 +14,12 @@ namespace {
 
 const std::filesystem::path kRes = ZEMBRIO_RES_DIR;
 
+// The letters of the 40 sets, as level names show them.
+constexpr std::string_view kSetLetters[] = {"A",  "B",  "C",  "D",  "E",  "F",  "G",  "H",  "I",  "J",
+                                            "K",  "L",  "M",  "N",  "O",  "P",  "Q",  "R",  "S",  "T",
+                                            "U",  "V",  "W",  "X",  "Y",  "Z",  "XY", "XZ", "FA", "FB",
+                                            "FC", "FD", "FE", "FF", "FG", "FH", "FI", "FJ", "FK", "FL"};
+
 // Decodes UTF-8; a malformed sequence becomes U+FFFD, which no font of ours provides,
 // so a broken text file fails the coverage test instead of passing silently.
 std::u32string decodeUtf8(const std::string& s) {
@@ -87,11 +93,12 @@ TEST_F(FontCoverage, LatinFontDrawsNumbersAndFixedSuffixes) {
 // layout, so the check holds at every scale.
 TEST_F(FontCoverage, EveryLabelFitsItsBox) {
   struct Sizes {
-    int citySign, menuTitle, showHint, bigCitySign;
+    int citySign, menuTitle, showHint, bigCitySign, banner;
   };
   const std::map<std::string_view, Sizes> sizes = {
-      {"EN", {18, 58, 32, 34}}, {"FI", {20, 52, 32, 36}}, {"ES", {15, 48, 28, 30}}, {"DE", {20, 52, 32, 36}},
-      {"IT", {20, 40, 32, 36}}, {"PT", {15, 48, 28, 30}}, {"FR", {16, 44, 28, 34}}, {"JA", {28, 68, 26, 40}},
+      {"EN", {18, 58, 32, 34, 44}}, {"FI", {20, 52, 32, 36, 48}}, {"ES", {15, 48, 28, 30, 36}},
+      {"DE", {20, 52, 32, 36, 48}}, {"IT", {20, 40, 32, 36, 48}}, {"PT", {15, 48, 28, 30, 40}},
+      {"FR", {16, 44, 28, 34, 44}}, {"JA", {28, 68, 26, 40, 48}},
   };
   const auto loaded = Texts::load(kRes / "texts");
   ASSERT_TRUE(loaded.texts) << loaded.error;
@@ -118,6 +125,14 @@ TEST_F(FontCoverage, EveryLabelFitsItsBox) {
       ASSERT_EQ(TTF_SizeUTF8(face, "10 / 10 ", &count, &h), 0) << TTF_GetError();
       for (const auto& city : t.setNames(code)) {
         fits("set view title", city, size.bigCitySign, 396 - 12 - count);
+      }
+    }
+    // The level title banner: "city   letters-10" in a 500-wide box; a longer title would wrap onto
+    // a second line over the board.
+    {
+      const auto& cities = t.setNames(code);
+      for (std::size_t s = 0; s < cities.size(); ++s) {
+        fits("banner", cities[s] + "   " + std::string(kSetLetters[s]) + "-10", size.banner, 492);
       }
     }
     for (std::size_t i = 1; i <= kChapterCount; ++i) {
