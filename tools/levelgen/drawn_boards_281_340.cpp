@@ -2,7 +2,66 @@
 
 namespace zembrio::levelgen {
 
+namespace {
+
+// The hover world's first island, drawn by hand: each board teaches one thing (docs/levels.md
+// has the plan). On these levels grass is the hoverboard's ground and only blanks are sea.
+// clang-format off
+const DrawnLevel kBoards[] = {
+    // 282: The stack holds three: fetch three, deliver them top first, then fetch three more.
+    {282, "p", {"..... .....",
+                ".r.g. .G.R.",
+                "..b.. .-.-.",
+                "..... ..Y..",
+                "........-..",
+                ".....1.....",
+                "...........",
+                ".y.r. .B.G.",
+                "..g.. .-.-.",
+                "..... ..R..",
+                "........-.."}},
+    // 283: Water is a wall: crates and houses face each other across a lake, and the hoverboard flies round it twice.
+    {283, "p", {"...........",
+                ".r..y..b.G.",
+                ".........-.",
+                "..~~~~~~...",
+                "..~~~~~~...",
+                "..~~~~~~...",
+                "..~~~~~~...",
+                "........R..",
+                ".B..Y..R-..",
+                ".-..-..-.1.",
+                "g.........."}},
+    // 284: A spit one cell wide is flown once: the house at its end is the last stop, so its crate, in the far corner, must come on top.
+    {284, "p", {"b..........",
+                ".r...g...y.",
+                "...........",
+                "...~~~~~...",
+                "....1......",
+                "...........",
+                ".G..R..Y...",
+                ".-..-..-...",
+                "...........",
+                "....... .B ",
+                "        .- "}},
+    // 286: Doors line the only way on: each door takes the top crate, so the stack must come in door order.
+    {286, "p", {"           ",
+                " ......    ",
+                " .r....    ",
+                " ......RGB ",
+                " ......----",
+                " ...1..    ",
+                " ......    ",
+                " ......    ",
+                " ..g...    ",
+                " ......    ",
+                " b.....    "}},
+};
+// clang-format on
+
+}  // namespace
+
 // Levels 281 to 340 drawn by hand; the rest of the stretch is still made by the recipes.
-std::span<const DrawnLevel> drawnBoards281to340() { return {}; }
+std::span<const DrawnLevel> drawnBoards281to340() { return kBoards; }
 
 }  // namespace zembrio::levelgen

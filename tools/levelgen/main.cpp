@@ -1,7 +1,7 @@
 // levelgen: builds the game's levels and their hints into the assets folder.
 //
 //   levelgen --assets DIR [--levels 1-400] [--seed N] [--jobs N] [--attempts N] [--from-attempt N]
-//   [--verbose] levelgen --try FILE [--par N] [--drops 1] [--level N]
+//   [--verbose] levelgen --try FILE [--par N] [--drops 1] [--level N] [--budget N]
 //
 // Levels 1-280 go into the packed "leveldata4.dat" and "vihjedata3.dat" (other levels already
 // there are kept), levels 281-400 into their own level and hint files. The same seed gives the
@@ -59,7 +59,7 @@ bool writeFile(const fs::path& path, const std::string& text) {
 // A board being drawn (its truck colours on the first line, then its eleven rows, as a drawn
 // level spells them): its shortest solution, and whether each truck's own errand would do; with
 // `drops`, whether the player's drop points may be offered on it.
-int tryDrawing(const fs::path& file, int level, int par, int drops) {
+int tryDrawing(const fs::path& file, int level, int par, int drops, std::uint64_t budget) {
   const auto text = readFile(file);
   if (!text) {
     std::fprintf(stderr, "levelgen: cannot read %s\n", file.c_str());
@@ -92,11 +92,12 @@ int tryDrawing(const fs::path& file, int level, int par, int drops) {
   const rules::Board board = levelgen::boardOf(*design);
   if (design->hover) {
     // Where the bound meets par it proves it (see makeDrawn), whatever the solver manages.
-    std::printf("bound %d, keeping sides %d, driven %d\n", levelgen::lowerBound(board).steps,
-                levelgen::lowerBound(board, true).steps, levelgen::avoidingBound(board).steps);
+    std::printf("bound %d, keeping sides %d, driven %d, keeping sides %d\n", levelgen::lowerBound(board).steps,
+                levelgen::lowerBound(board, true).steps, levelgen::avoidingBound(board).steps,
+                levelgen::avoidingBound(board, nullptr, true).steps);
   }
   rules::SolverOptions options;
-  options.nodeBudget = 4'000'000;
+  options.nodeBudget = budget;
   const rules::SolverResult solved = rules::solve(board, options);
   std::printf("solver: %s, %d steps, lower bound %d, %llu nodes\n",
               std::string(rules::solveStatusName(solved.status)).c_str(), solved.steps, solved.lowerBound,
@@ -122,7 +123,7 @@ int tryDrawing(const fs::path& file, int level, int par, int drops) {
 constexpr const char* kUsage =
     "usage: levelgen --assets DIR [--levels A-B] [--seed N] [--jobs N] [--attempts N] [--from-attempt N] "
     "[--verbose]\n"
-    "       levelgen --try FILE [--par N] [--drops 1] [--level N]\n";
+    "       levelgen --try FILE [--par N] [--drops 1] [--level N] [--budget N]\n";
 
 int usage() {
   std::fputs(kUsage, stderr);
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
   int trialPar = 0;
   int trialDrops = 0;
   int trialLevel = 1;
+  std::uint64_t trialBudget = 4'000'000;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -181,6 +183,8 @@ int main(int argc, char** argv) {
       trialPar = std::atoi(value.c_str());
     } else if (arg == "--drops") {
       trialDrops = std::atoi(value.c_str());
+    } else if (arg == "--budget") {
+      trialBudget = std::max<std::uint64_t>(1, std::strtoull(value.c_str(), nullptr, 10));
     } else if (arg == "--level") {
       trialLevel = std::atoi(value.c_str());
       if (trialLevel < 1 || trialLevel > rules::kLevelCount) return usage();
@@ -190,7 +194,7 @@ int main(int argc, char** argv) {
       return usage();
     }
   }
-  if (!trial.empty()) return tryDrawing(trial, trialLevel, trialPar, trialDrops);
+  if (!trial.empty()) return tryDrawing(trial, trialLevel, trialPar, trialDrops, trialBudget);
   if (assets.empty() || wanted.empty()) return usage();
 
   const fs::path numbersFile = assets / "levelnumbers.json";
