@@ -239,6 +239,20 @@ const DrawnLevel kBoards[] = {
                 "|....|..|..",
                 "|....|..|.B",
                 "+----+..+--"}},
+    // 70: Everything of the presses: the red truck crosses its open bridge before the white truck's press,
+    // the blue one crosses after it, and the white truck goes round the second button so that it closes
+    // nothing, then crosses its own bridge.
+    {70, "rbw", {"+1....~.2-+",
+                 "+-r---=--+|",
+                 "......~..||",
+                 "+--b--x+R||",
+                 "|B....~|-+|",
+                 "+-.+-+~+--+",
+                 "...|.|~....",
+                 "+yo+*+x---+",
+                 "|.....~...|",
+                 "|.....~.Y.|",
+                 "+--3..~.--+"}},
 };
 // clang-format on
 
