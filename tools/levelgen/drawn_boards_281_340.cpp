@@ -56,6 +56,30 @@ const DrawnLevel kBoards[] = {
                 " ..g...    ",
                 " ......    ",
                 " b.....    "}},
+    // 287: Two halves meet at one cell, crossed once: whatever the far half wants must be on board when the hoverboard crosses.
+    {287, "p", {"..... b....",
+                ".r..G .R.Y.",
+                "....- .-.-.",
+                "..y.. .....",
+                "..... .....",
+                ".1... .....",
+                "..... .....",
+                "..... ...Y.",
+                "..... ...-.",
+                "..g.. .B...",
+                "y......-..."}},
+    // 289: Doors on the only way into the far field: the far house's crate goes in first, at the bottom of the stack.
+    {289, "p", {"...........",
+                ".r...g...B.",
+                "......~~~-.",
+                ".1....~~~.y",
+                "......~~~..",
+                ".b.........",
+                "......RG   ",
+                ".....-----.",
+                ".....    Y.",
+                ".....  ..-.",
+                ".....  ...."}},
 };
 // clang-format on
 
