@@ -107,6 +107,15 @@ TEST_F(AssetgenTest, DrawsShippedLevelsAndRefusesALevelThatIsNotOne) {
   }
   EXPECT_NE(bytes(scratch_ / "shots" / "level1.png"), bytes(scratch_ / "shots" / "level2.png"));
   EXPECT_NE(bytes(scratch_ / "shots" / "level1.png"), bytes(scratch_ / "hint.png")) << "the hint's routes are not drawn";
+  // The small pictures the docs keep: the same board at half size.
+  r = assetgen(common + "--preview-levels 281 --with-hint --half --out-dir \"" + (scratch_ / "half").string() + "\"",
+               scratch_);
+  ASSERT_EQ(r.status, 0) << r.errors;
+  cairo_surface_t* half = cairo_image_surface_create_from_png((scratch_ / "half" / "level281.png").c_str());
+  ASSERT_EQ(cairo_surface_status(half), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(half), 384);
+  EXPECT_EQ(cairo_image_surface_get_height(half), 512);
+  cairo_surface_destroy(half);
 
   for (const char* bad : {"0", "401", "7x"}) {
     fs::path out = scratch_ / (std::string("bad") + bad + ".png");

@@ -3,7 +3,7 @@
 //
 //   assetgen --manifest DIR [--out DIR] [--contact DIR] [--contact-class phone|regular|fullhd]
 //            [--only ID]... [--jobs N] [--lenient] [--preview FILE | --preview-hover FILE]
-//   assetgen --manifest DIR --levels-dir DIR [--with-hint]
+//   assetgen --manifest DIR --levels-dir DIR [--with-hint] [--half]
 //            (--preview-level N --preview FILE | --preview-levels LIST --out-dir DIR)
 // The last form draws shipped levels with the board's art; LIST is like "1-40" or "1,21,281-290".
 #include <algorithm>
@@ -37,11 +37,12 @@ struct Job {
 constexpr const char* kUsage =
     "usage: assetgen --manifest DIR [--out DIR] [--contact DIR] [--contact-class CLASS] [--only ID]... "
     "[--jobs N] [--lenient] [--preview FILE | --preview-hover FILE]\n"
-    "       assetgen --manifest DIR --levels-dir DIR [--with-hint] "
+    "       assetgen --manifest DIR --levels-dir DIR [--with-hint] [--half] "
     "(--preview-level N --preview FILE | --preview-levels LIST --out-dir DIR)\n"
     "The first form needs one of --out (the images, into a resource folder), --contact (labelled\n"
     "contact sheets, CLASS phone, regular or fullhd) or --preview. The second draws shipped levels with\n"
-    "the board's art; LIST is like \"1-40\" or \"1,21,281-290\".\n";
+    "the board's art; LIST is like \"1-40\" or \"1,21,281-290\"; --half draws them at half size, as\n"
+    "docs/levels/ keeps them.\n";
 
 int usage(const std::string& problem = "") {
   if (!problem.empty()) std::fprintf(stderr, "assetgen: %s\n", problem.c_str());
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
     }
     if (a == "--lenient" || a == "--with-hint") {
       (a == "--lenient" ? lenient : pictures.withHint) = true;
+      continue;
+    }
+    if (a == "--half") {
+      pictures.scale = 0.5;
       continue;
     }
     if (!(v = next())) return usage(a + " needs a value");

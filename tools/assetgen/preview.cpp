@@ -133,7 +133,7 @@ std::string vehicleColour(const rules::Vehicle& v) { return std::string(rules::c
 BoardPainter::BoardPainter(const assets::Manifest& m) : sheets_(std::make_unique<Sheets>(m)) {}
 BoardPainter::~BoardPainter() = default;
 
-bool BoardPainter::write(const BoardScene& scene, const std::string& path, std::string& error) {
+bool BoardPainter::write(const BoardScene& scene, const std::string& path, std::string& error, double scale) {
   const Board& board = scene.board;
   const bool hover = board.hoverWorld;
   const double T = 68, left = 10, top = 150;
@@ -317,6 +317,18 @@ bool BoardPainter::write(const BoardScene& scene, const std::string& path, std::
     }
   }
   cairo_destroy(cr);
+  if (scale > 0 && scale < 1) {
+    cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(W * scale),
+                                                        static_cast<int>(H * scale));
+    cairo_t* sc = cairo_create(small);
+    cairo_scale(sc, scale, scale);
+    cairo_set_source_surface(sc, out, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(sc), CAIRO_FILTER_GOOD);
+    cairo_paint(sc);
+    cairo_destroy(sc);
+    cairo_surface_destroy(out);
+    out = small;
+  }
   bool ok = writePng(out, path, error);
   cairo_surface_destroy(out);
   if (ok && !sheets.missing.empty()) {

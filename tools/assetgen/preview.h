@@ -29,7 +29,8 @@ class BoardPainter {
   BoardPainter(const BoardPainter&) = delete;
   BoardPainter& operator=(const BoardPainter&) = delete;
 
-  bool write(const BoardScene& scene, const std::string& path, std::string& error);
+  // `scale` below 1 shrinks the whole picture (0.5 gives the small pictures kept with the docs).
+  bool write(const BoardScene& scene, const std::string& path, std::string& error, double scale = 1);
 
  private:
   struct Sheets;
@@ -50,6 +51,7 @@ struct LevelPictures {
   std::string file;
   std::string outDir;
   bool withHint = false;
+  double scale = 1;
 };
 bool writeLevelPictures(const assets::Manifest& m, const LevelPictures& job, std::vector<std::string>& problems);
 

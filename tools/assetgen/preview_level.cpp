@@ -69,7 +69,7 @@ bool writeLevelPictures(const assets::Manifest& m, const LevelPictures& job, std
                                  ? job.file
                                  : (std::filesystem::path(job.outDir) / ("level" + std::to_string(level) + ".png")).string();
     std::string error;
-    if (!painter.write(scene, path, error)) problems.push_back(error);
+    if (!painter.write(scene, path, error, job.scale)) problems.push_back(error);
   }
   return problems.size() == before;
 }
