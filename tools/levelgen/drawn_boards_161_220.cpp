@@ -9,6 +9,42 @@ namespace {
 // the board, so they stand where they are drawn.
 // clang-format off
 const DrawnLevel kBoards[] = {
+    // 161: The yellow truck's own crossing takes a drop point; blue loops so red takes its crate first.
+    {161, "ybr", {"..y----+...",
+              "..|....|..Y",
+              "..|.1--+---",
+              "..|....|...",
+              "..+----+...",
+              "...........",
+              "...3.......",
+              "...|.......",
+              "+2-r---b--+",
+              "||.|.R...B|",
+              "++.+-+...-+"}, 1},
+    // 162: Red's crate on the shared crossing, and red comes late: blue circles the block to follow it.
+    {162, "rby", {".+-1.......",
+              ".|.........",
+              ".|..++.....",
+              "+r--++2....",
+              "||.R....+y+",
+              "|+-+....|.|",
+              "|...B..Y|.|",
+              "+-b-+..-+-+",
+              "........|..",
+              "........|..",
+              ".....3--+.."}, 1},
+    // 163: Yellow's press on its own ring opens blue's bridge: blue takes the long way round to it.
+    {163, "rby", {"3...+--o--+",
+              "|...|.....|",
+              "+---+----y+",
+              "....|.....Y",
+              "....+-----+",
+              ".........BR",
+              "+----+~..||",
+              "|....|~..||",
+              "|....+xb-r+",
+              "|....|~..|.",
+              "2----+~1-+."}, 1},
     // 171: A parked truck on the short way: the way round is one truck's road, so the other goes further.
     {171, "brg", {"+--------2B",
               "|.........|",
