@@ -81,7 +81,7 @@ const DrawnLevel kBoards[] = {
               ".+-o+....++",
               ".........|.",
               ".........3."}, 1},
-    // 167: A parked truck on red's short way: red's round comes too early for blue's crate, so red goes below.
+    // 167: A parked truck on red's short way: the near way round meets blue at its crate, so red goes below.
     {167, "ybrg", {"+---y---+..",
               "|.......|..",
               "|+------+-+",
