@@ -2,7 +2,192 @@
 
 namespace zembrio::levelgen {
 
-// Levels 221 to 280 drawn by hand; the rest of the stretch is still made by the recipes.
-std::span<const DrawnLevel> drawnBoards221to280() { return {}; }
+namespace {
+
+// Levels 221 to 280 drawn by hand (docs/levels.md has the plan); the rest of the stretch is
+// still made by the recipes. Grass far from every road turns to sea.
+// clang-format off
+const DrawnLevel kBoards[] = {
+    // 221: The white truck takes the blue crate off the red truck's only road; the red truck goes the long
+    // way round so that it comes after.
+    {221, "rw", {"+-+..+----+",
+                 "|.|..|....|",
+                 "|.|..|....|",
+                 "r.|..|....|",
+                 "|.|..|...R|",
+                 "|.+-+b----|",
+                 "|.|.||....|",
+                 "|.+-+|..B.|",
+                 "|....+---.|",
+                 "|.........|",
+                 "1.........2"}},
+    // 222: Two crates on the red truck's road and two ways between them: the white truck takes the short
+    // way to clear both in time, the red truck the long one.
+    {222, "rw", {"........B.Y",
+                 "2--+...+---",
+                 "...|...|...",
+                 "...|+-+|...",
+                 "...||.||...",
+                 "+--y+.+b--+",
+                 "|..|...|..|",
+                 "r..|...|..|",
+                 "|..|...|..|",
+                 "|.R+---+..|",
+                 "1.--------+"}},
+    // 223: One white truck clears the way for two: a green crate off the red truck's road, a yellow one off
+    // the blue truck's, and both wait by their loops.
+    {223, "rbw", {".....+----+",
+                  ".....|....|",
+                  ".....|...R|",
+                  "+-+-+g-r--|",
+                  "|.+-+|....3",
+                  "|B...|.....",
+                  "|----y-++b+",
+                  "|GY..|.||.|",
+                  "|----+.++.|",
+                  "|.........|",
+                  "1....2----+"}},
+    // 226: The red truck's crate lies on the white truck's way: this time the white truck waits by its loop
+    // and lets the red truck take it first.
+    {226, "rw", {".....+----+",
+                 ".....|....|",
+                 ".....|....|",
+                 ".....|....1",
+                 ".....|.....",
+                 "+b+-+ry---+",
+                 "|.|.||....|",
+                 "|.+-+|..BY|",
+                 "|....|..--+",
+                 "|....|....R",
+                 "+--2.+-----"}},
+    // 227: The white truck drives against the red truck: it takes the far crate first so that its stack
+    // comes off in the order of its houses, and the red truck goes round the bottom behind it.
+    {227, "rw", {"YG.....+--2",
+                 "---+...|...",
+                 "...|+-+|...",
+                 "...||.||...",
+                 "...||.||...",
+                 "+--g+.+y--+",
+                 "|..|...|..|",
+                 "|..|...|..r",
+                 "|R.|...|..|",
+                 "+-.+---+..|",
+                 "....1-----+"}},
+    // 228: Two crossings with the red truck: the white truck must take the blue crate before it comes, the
+    // red truck its own crate before the white one comes; a green truck crosses both roads.
+    {228, "rgw", {"+-+B.+----+",
+                  "3.|--+--+.|",
+                  "..|..|..|.|",
+                  "..|..g..|.2",
+                  "..|..|..|..",
+                  "+-b--+--r++",
+                  "|.|..|..|R|",
+                  "|.|..|..|-+",
+                  "++|..|G.|..",
+                  "++|..+-.|..",
+                  "1.+-----+.."}},
+    // 229: A chain: the white truck clears the yellow crate for the red truck, and the red truck takes its
+    // crate off the blue truck's road; each waits for the one before.
+    {229, "rbw", {"3--+...+-b2",
+                  "...|+--+R..",
+                  "...||..|--+",
+                  ".++|+--+..|",
+                  ".|||...|..|",
+                  "+++y---r--+",
+                  "|..|...|...",
+                  "1..|...|...",
+                  "...|...|..B",
+                  "Y..|...|..|",
+                  "---+...+--+"}},
+    // 230: Everything of the set: the white truck waits by its long loop for the red truck's crate, then
+    // takes the green crate off the blue truck's road before the blue truck comes round its loop; its own
+    // stack of two comes off in the order of its houses.
+    {230, "rbw", {"1-+..2----+",
+                  "..|.......|",
+                  "..|.......b",
+                  "3+r-y--+..|",
+                  "|||....|+-+",
+                  "++|....||.|",
+                  "..|B...|+-+",
+                  "..|----g--+",
+                  "..|YG..|..R",
+                  "..|----+..|",
+                  "..+-------+"}},
+    // 232: One press, three bridges: the white truck crosses its open bridge, presses the button behind it,
+    // and the press closes that bridge and opens the red and the blue trucks' bridges just as both of them
+    // come, each by its loop.
+    {232, "rbw", {".B...~..3-+",
+                  "Y----x-+R.|",
+                  "--+..~.|-+|",
+                  "+-r--x-+-+|",
+                  "++|..~.|..y",
+                  "|||..~.|..|",
+                  "++|..~.|..|",
+                  "|.+o-=-+--+",
+                  "|....~.++..",
+                  "|....~.b+.2",
+                  "+--1.~.+--+"}},
+    // 233: A press that closes a bridge: the white truck must wait by its loop until the red truck is over
+    // the open bridge, and its press then opens its own bridge and the blue truck's, which waits by its
+    // loop too.
+    {233, "wrb", {".....+-1.+3",
+                  ".+--2|...|.",
+                  ".|...y+..++",
+                  ".r...++..++",
+                  ".|...o...|.",
+                  "~=~~~x~~~x~",
+                  "++R..|...|.",
+                  "|.|..|...b.",
+                  "|.|..|..Y|.",
+                  "|.|.B+---|.",
+                  "+-+.-----+."}},
+    // 234: A relay of presses: the red truck's press opens the white truck's bridge and closes the blue
+    // truck's; the white truck waits by its loop for it, crosses and presses the second button, which opens
+    // the blue truck's bridge again, and the blue truck waits by its loop for that.
+    {234, "wrb", {"++y-+~.....",
+                  "++..1~.....",
+                  ".+---x*---+",
+                  ".....~....|",
+                  "+-o-+~Y...|",
+                  "|R..|~|...|",
+                  "|---+~+---+",
+                  "|....~.+-+.",
+                  "rB..+=-+-++",
+                  "|---+~....|",
+                  "+--2.~3b--+"}},
+    // 235: A second button puts the bridge back: the white truck's press opens the blue truck's bridge and
+    // brings up the button on the red truck's road, so the red truck waits by its loop until the blue truck
+    // is over.
+    {235, "wrb", {"1--+.~.2-+.",
+                  "...y.~...++",
+                  "...o.~...||",
+                  "3..|.~...r+",
+                  "|..|.~...*.",
+                  "+b-+-x---++",
+                  "..Y|.~...||",
+                  "+--|.~...||",
+                  "|..|.~.R.||",
+                  "|..|.~B--+|",
+                  "+--+.~----+"}},
+    // 239: The blue truck presses for the white truck: the white truck waits by its loop for the press,
+    // crosses, and takes the green crate off the red truck's road before the red truck comes round its
+    // loop.
+    {239, "bwr", {"+-+..~.+--+",
+                  "1.b..~.rR.|",
+                  "..o..~.|--+",
+                  ".2+++x-g-+.",
+                  "..|++~.|.|.",
+                  "..|..~.|.|.",
+                  ".B|..~.|.|.",
+                  "+-|..~.++|.",
+                  "|.|..~.++|G",
+                  "|.|..~.|.+-",
+                  "+-+..~.+3.."}},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const DrawnLevel> drawnBoards221to280() { return kBoards; }
 
 }  // namespace zembrio::levelgen
