@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "levelgen/drawn.h"
+#include "levelgen/drawn_boards.h"
 #include "levelgen/errands.h"
 #include "levelgen/generate.h"
 #include "levelgen/shipped.h"
@@ -48,9 +51,23 @@ TEST(DrawnLevels, ShippedLevelsAreWhatTheirPicturesMake) {
         << "level " << level;
   }
   // The tutorial path, every level from 2 to 20 (level 1 keeps its straight road), the white
-  // truck's set, 21 to 30, the timing set, 31 to 40 (35 keeps its generated board), and the
-  // bridges and buttons, 41 to 50.
-  EXPECT_GE(drawn, 48);
+  // truck's set, 21 to 30, the timing set, 31 to 40 (35 keeps its generated board), the
+  // bridges and buttons, 41 to 50, and the sets redrawn since (docs/levels.md lists them): a
+  // picture that went missing would quietly bring back a generated board.
+  EXPECT_GE(drawn, 141);
+}
+
+// Stretches are drawn apart, so one level could be drawn in two files; the first would win
+// without a word, and the other picture would never be looked at again.
+TEST(DrawnLevels, EachLevelIsDrawnInOneStretchAtMost) {
+  std::map<int, int> seen;
+  for (auto boards : kDrawnStretches) {
+    for (const DrawnLevel& d : boards()) ++seen[d.level];
+  }
+  for (const auto& [level, times] : seen) {
+    EXPECT_EQ(times, 1) << "level " << level;
+    EXPECT_TRUE(level >= 2 && level <= rules::kLevelCount) << "level " << level;
+  }
 }
 
 TEST(DrawnLevels, PicturesThatDoNotShowABoardAreRefused) {

@@ -76,8 +76,7 @@ SideMask padSides(const DrawnLevel& drawn, Cell c) {
 }  // namespace
 
 const DrawnLevel* drawnLevel(int level) {
-  for (auto boards : {drawnBoards002to050, drawnBoards051to100, drawnBoards101to160, drawnBoards161to220,
-                      drawnBoards221to280, drawnBoards281to340, drawnBoards341to400}) {
+  for (auto boards : kDrawnStretches) {
     for (const DrawnLevel& d : boards()) {
       if (d.level == level) return &d;
     }

@@ -2,6 +2,7 @@
 // The drawn boards, one stretch of levels a file, so that stretches can be drawn apart.
 // A level appears in at most one stretch; `drawnLevel` looks through them all.
 
+#include <array>
 #include <span>
 
 #include "levelgen/drawn.h"
@@ -15,5 +16,10 @@ std::span<const DrawnLevel> drawnBoards161to220();
 std::span<const DrawnLevel> drawnBoards221to280();
 std::span<const DrawnLevel> drawnBoards281to340();
 std::span<const DrawnLevel> drawnBoards341to400();
+
+// Every stretch, in level order.
+inline constexpr std::array<std::span<const DrawnLevel> (*)(), 7> kDrawnStretches = {
+    drawnBoards002to050, drawnBoards051to100, drawnBoards101to160, drawnBoards161to220,
+    drawnBoards221to280, drawnBoards281to340, drawnBoards341to400};
 
 }  // namespace zembrio::levelgen
