@@ -210,6 +210,19 @@ TEST(DrawnLevels, PlayerDropPointsAreOfferedOnlyWhereTheyCannotShortenASolution)
   }
 }
 
+// A drawing that breaks a rule every shipped level keeps is refused when it is made, with the
+// rule's own words, not only later by the shipped-level checks.
+TEST(DrawnLevels, ADrawingThatCouldNeverShipSaysWhy) {
+  DrawnLevel picture;
+  picture.level = 41;
+  picture.trucks = "r";
+  picture.rows = {"1-r-=--+...", "....~..|...", "....~.R|...", "....~.+-+..", "....~......", "....~......",
+                  "....~......", "....~......", "....~......", "....~......", "....~......"};
+  std::string why;
+  EXPECT_FALSE(makeDrawn(picture, 9, &why));
+  EXPECT_NE(why.find("does not span a river"), std::string::npos) << why;
+}
+
 TEST(DrawnLevels, HoverPicturesLayPadsOnTheGrassTheHoverboardFliesOver) {
   const auto design = designOfRows(281, "rp", "...........",
                                    {{1, "...Y......."},

@@ -7,6 +7,7 @@
 #include "levelgen/build.h"
 #include "levelgen/drawn_boards.h"
 #include "levelgen/generate.h"
+#include "levelgen/shipped.h"
 #include "levelgen/recipe.h"
 #include "rules/board_build.h"
 #include "rules/legality.h"
@@ -195,6 +196,8 @@ std::optional<Design> makeDrawn(const DrawnLevel& drawn, int par, std::string* w
   }
   design->maxPlayerDropPoints = drawn.maxPlayerDropPoints;
   const rules::Board board = boardOf(*design);
+  // The shipped levels' own checks, here too, so a drawing that could never ship says why at once.
+  if (const std::vector<std::string> faults = dataFaults(board); !faults.empty()) return fail(faults.front());
   if (design->maxPlayerDropPoints > 0) {
     if (const std::string fault = dropPointFault(board, par); !fault.empty()) return fail(fault);
   }
