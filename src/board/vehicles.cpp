@@ -22,8 +22,7 @@ VehicleView& Level::createCar(int cell, const rules::Vehicle& vehicle) {
   }
 
   engine::Group& row = rowGroup(cell);
-  v.group = row.newGroup();
-  v.group->name = name;
+  v.group = row.newGroup(name);
   const char* shadowTable = v.isCopter ? "hoverboardShadowSequenceData" : "truckShadowSequenceData";
   v.carShadowTexture = sheets.newSprite(*v.group, shadowTable, v.direction + "cargo0");
   v.carShadowTexture->name = name + "Shadow";

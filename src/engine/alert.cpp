@@ -128,8 +128,7 @@ void setActivityIndicator(Stage& stage, bool visible) {
     return;
   }
   if (existing) return;
-  auto indicator = stage.overlayGroup().newGroup();
-  indicator->name = kIndicatorName;
+  auto indicator = stage.overlayGroup().newGroup(kIndicatorName);
   addVeil(*indicator, stage, 0.25f);
   auto spinner = indicator->newGroup();
   spinner->x = stage.contentWidth() / 2;

@@ -282,8 +282,7 @@ void GameNetwork::showAchievements(std::function<void()> onClose) {
 
 void GameNetwork::showBanner(const std::string& text) {
   // Not modal: the service's banner slides over the game and takes no touches.
-  auto banner = stage_.overlayGroup().newGroup();
-  banner->name = "networkBanner";
+  auto banner = stage_.overlayGroup().newGroup("networkBanner");
   const float cw = stage_.contentWidth();
   auto box = banner->newRect(cw / 2, 50, std::min(cw * 0.8f, 480.0f), 64);
   box->setFillColor(0.16f, 0.18f, 0.24f, 0.94f);

@@ -25,8 +25,7 @@ Handle<Rect> addVeil(Group& group, const Stage& stage, float opacity) {
 
 Handle<Group> openModal(Stage& stage, const std::string& name, float veilOpacity,
                         std::function<void()> onBack) {
-  auto view = stage.overlayGroup().newGroup();
-  view->name = name;
+  auto view = stage.overlayGroup().newGroup(name);
   addVeil(*view, stage, veilOpacity)->name = name + "Veil";
   stage.grabKeys(view, [back = std::move(onBack)](const KeyEvent& e) {
     if (e.keyName == "back" && e.phase == "up" && back) back();

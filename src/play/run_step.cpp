@@ -307,8 +307,7 @@ void Play::flyCrate(int vehicle, rules::Colour colour, int cell, bool intoHouse)
   const int velocity = ctx_.data.current.carVelocity;
   const std::string name(rules::colourName(colour));
   // The group that clips a crate going into a house; a ground crate's is never masked.
-  engine::Handle<engine::Group> maskGroup = layer->newGroup();
-  maskGroup->name = "animCargoGroup" + std::to_string(vehicle + 1);
+  engine::Handle<engine::Group> maskGroup = layer->newGroup("animCargoGroup" + std::to_string(vehicle + 1));
   car.animCargoGroups.push_back(maskGroup);
   if (ctx_.data.current.resultShowing) return;
   int slot = 0;

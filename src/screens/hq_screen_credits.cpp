@@ -42,8 +42,7 @@ void HqScreen::createCreditsWindow() {
   creditsGroup = root.newGroup("creditsGroup");
   creditsGroup->isVisible = false;
   for (int p = 1; p <= 3; ++p) {
-    creditsPages_[p] = root.newGroup();
-    creditsPages_[p]->name = "creditsPage" + std::to_string(p) + "Group";
+    creditsPages_[p] = root.newGroup("creditsPage" + std::to_string(p) + "Group");
     creditsPages_[p]->isVisible = false;
   }
   engine::Group& frame = *creditsGroup;

@@ -38,8 +38,7 @@ void MainMenu::createSkyAndOcean() {
   const float tile = S(256);
   const int count = static_cast<int>(std::ceil(W() / tile)) + 1;
   auto strip = [&](const char* id, float y, const char* name) {
-    auto g = root.newGroup();
-    g->name = name;
+    auto g = root.newGroup(name);
     g->y = y;
     const std::string file = ctx_.sheets->imageFile(id);
     for (int k = 0; k < count; ++k) g->newImageRect(file, tile, tile);

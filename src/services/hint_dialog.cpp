@@ -21,12 +21,9 @@ void HintDialog::create() {
   const float cx = ctx.W() / 2, cy = ctx.H() / 2;
   auto S = [&](float units) { return ctx.S(units); };
   engine::Group& root = ctx.stage().rootGroup();
-  hintDialogGroup = root.newGroup();
-  hintDialogGroup->name = "hintDialogGroup";
-  hintUseGroup = root.newGroup();
-  hintUseGroup->name = "hintUseGroup";
-  hintOfferGroup = root.newGroup();
-  hintOfferGroup->name = "hintOfferGroup";
+  hintDialogGroup = root.newGroup("hintDialogGroup");
+  hintUseGroup = root.newGroup("hintUseGroup");
+  hintOfferGroup = root.newGroup("hintOfferGroup");
 
   hintDialog = hintDialogGroup->newImageRect(ctx.sheets->imageFile("iapDialog"), S(512), S(512));
   hintDialog->name = "hintDialog";
@@ -77,8 +74,7 @@ void HintDialog::create() {
   useHintButtonShadow->y = cy + S(40) + S(20);
   useHintButtonShadow->fill = {0, 0, 0, 1};
   useHintButtonShadow->alpha = 0.5f;
-  useHintButtonGroup = hintUseGroup->newGroup();
-  useHintButtonGroup->name = "useHintButtonGroup";
+  useHintButtonGroup = hintUseGroup->newGroup("useHintButtonGroup");
   useHintOriginalX = useHintButtonGroup->x;
   useHintOriginalY = useHintButtonGroup->y;
   useHintButton = useHintButtonGroup->newImageRect(ctx.sheets->imageFile("iapOkButton"), S(216), S(216));

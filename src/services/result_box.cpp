@@ -15,14 +15,10 @@ void ResultBox::create(std::function<bool(const engine::TouchEvent&)> onNext,
   core::GameContext& ctx = ctx_;
   engine::Group& root = ctx.stage().rootGroup();
   const float W = ctx.W(), H = ctx.H();
-  group_ = root.newGroup();
-  group_->name = "resultBoxGroup";
-  buttonGroup_ = root.newGroup();
-  buttonGroup_->name = "resultBoxButtonGroup";
-  coinTransportGroup_ = root.newGroup();
-  coinTransportGroup_->name = "resultCoinTransportGroup";
-  coinDropGroup_ = root.newGroup();
-  coinDropGroup_->name = "resultCoinDropGroup";
+  group_ = root.newGroup("resultBoxGroup");
+  buttonGroup_ = root.newGroup("resultBoxButtonGroup");
+  coinTransportGroup_ = root.newGroup("resultCoinTransportGroup");
+  coinDropGroup_ = root.newGroup("resultCoinDropGroup");
 
   const float cx = W / 2, cy = H / 2 - ctx.S(80);
   panel_ = group_->newImageRect(ctx.sheets->imageFile("resultbox"), ctx.S(512), ctx.S(512));
