@@ -8,6 +8,7 @@
 
 #include "levelgen/bound.h"
 #include "levelgen/build.h"
+#include "levelgen/drawn.h"
 #include "levelgen/generate.h"
 #include "levelgen/plan.h"
 #include "levelgen/recipe.h"
@@ -186,18 +187,26 @@ TEST(GeneratorBound, KeepingSidesNoWayLeavesAStopByTheSideItCameIn) {
 }
 
 TEST(GeneratorBound, KeepingSidesStillMeetsTheParOfShippedHoverLevels) {
-  // The shipped hover levels' pars are proven with the plain bound, so a sound bound that keeps
-  // sides (or narrows too) can be no higher; it must not be lower than the plain one either.
+  // Each sharper bound (keeping sides, then narrows too) stays sound: never below the plain one
+  // and never above the proven par. The generated hover levels' pars are the bound keeping sides,
+  // so there it and the narrows meet the par; a drawn level whose par the solver proves may lie
+  // above them all.
   const Shipped shipped = loadShipped(std::filesystem::path(ZEMBRIO_SOURCE_DIR) / "assets");
   int checked = 0;
   for (const ShippedLevel& l : shipped.levels) {
     if (l.level < 281 || l.level % 9 != 0) continue;
     ++checked;
+    const int par = rules::levelPar(l.level);
+    const Bound plain = lowerBound(l.board);
     const Bound sides = lowerBound(l.board, true);
-    ASSERT_TRUE(sides.feasible) << "level " << l.level;
-    EXPECT_EQ(sides.steps, rules::levelPar(l.level)) << "level " << l.level;
-    EXPECT_EQ(lowerBound(l.board, true, true).steps, rules::levelPar(l.level))
-        << "level " << l.level << ", narrows kept";
+    const Bound narrows = lowerBound(l.board, true, true);
+    ASSERT_TRUE(plain.feasible && sides.feasible && narrows.feasible) << "level " << l.level;
+    EXPECT_LE(plain.steps, sides.steps) << "level " << l.level;
+    EXPECT_LE(sides.steps, narrows.steps) << "level " << l.level;
+    EXPECT_LE(narrows.steps, par) << "level " << l.level;
+    if (drawnLevel(l.level) == nullptr) {
+      EXPECT_EQ(sides.steps, par) << "level " << l.level;
+    }
   }
   EXPECT_GE(checked, 8);
 }

@@ -85,7 +85,7 @@ const DrawnLevel kBoards[] = {
 
 }  // namespace
 
-// Levels 281 to 340 drawn by hand; the rest of the stretch is still made by the recipes.
-std::span<const DrawnLevel> drawnBoards281to340() { return kBoards; }
+// Levels 281 to 310 drawn by hand; the rest of the stretch is still made by the recipes.
+std::span<const DrawnLevel> drawnBoards281to310() { return kBoards; }
 
 }  // namespace zembrio::levelgen

@@ -1,0 +1,35 @@
+#include "levelgen/drawn_boards.h"
+
+namespace zembrio::levelgen {
+
+namespace {
+
+// Levels 371 to 400 of the hover world, drawn by hand set by set (docs/levels.md has the plan); the rest
+// of the stretch is still made by the recipes. "p" among the vehicle colours is the hoverboard.
+// Their pars are proven by the bound (each vehicle's own errand at its shortest), which counts
+// every bridge as open: where a truck needs the hoverboard's press, the run of the bound's plan
+// shows that the press comes in time.
+// clang-format off
+const DrawnLevel kBoards[] = {
+    // 399: The red truck's causeway crosses the river on a closed bridge, and the only button is on the
+    // hoverboard's middle footbridge: the hoverboard flies over it first, and the truck finds its bridge
+    // open. Then a load goes east over the north footbridge and one comes back over the south one.
+    {399, "pr", {".g ..~.G...",
+                 "..B..-.-.r.",
+                 "..-..~.....",
+                 ".....~.b.Y.",
+                 ".y...o1..-.",
+                 "b..G.~.B...",
+                 ".R.-.~.-.g.",
+                 ".-...-.....",
+                 "     ~   R ",
+                 "2-r--x---- ",
+                 "     ~     "}},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const DrawnLevel> drawnBoards371to400() { return kBoards; }
+
+}  // namespace zembrio::levelgen
