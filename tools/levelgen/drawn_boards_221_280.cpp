@@ -183,6 +183,60 @@ const DrawnLevel kBoards[] = {
                   "|.|..~.++|G",
                   "|.|..~.|.+-",
                   "+-+..~.+3.."}},
+    // 241: Two rivers, one button: the red truck's press opens the lower river's bridge and closes the
+    // upper one's, so the blue truck must be over the upper river first, and red takes its loop to come
+    // after.
+    {241, "rb", {"1-r+-+.B...",
+                 "...|.|.+-+.",
+                 "...+-+...|.",
+                 "~~~=~~~~~=~",
+                 "...|.....|.",
+                 "2..+-o-+.|.",
+                 "+-----b+-+.",
+                 "~~~~~~~x~~~",
+                 "..R....|...",
+                 "..+----+...",
+                 "..........."}},
+    // 242: Three trucks, one press: the blue truck crosses the upper river before the red truck presses,
+    // the yellow truck crosses the lower river after it; red and yellow each wait by their loops.
+    {242, "rby", {"+-r+-+B....",
+                  "|..|.|++-+.",
+                  "+1.+-+...|.",
+                  "~~~=~~~~~=~",
+                  "+-2|.....|Y",
+                  "|..+-o-+.++",
+                  "+-----b+-++",
+                  "~~~~~~~x~x~",
+                  "+y-+--++-+.",
+                  "|..|..||..R",
+                  "+3.+--++--+"}},
+    // 243: The press falls between two crossings: the red truck crosses both rivers, and the blue truck's
+    // press must come while red is between them, so blue takes its loop.
+    {243, "rb", {"..+-------1",
+                 "..r........",
+                 "..|........",
+                 "~~=~~~~~~~~",
+                 "B.|.....+-+",
+                 "+-+--o--b-+",
+                 "..|....2--+",
+                 "~~x~~~~~~~~",
+                 "..|..R.....",
+                 "..+--+.....",
+                 "..........."}},
+    // 244: Two presses by one truck, two rivers running down: the first opens the right river's bridges
+    // and closes the left one's, the second puts them back; the yellow truck crosses between the presses,
+    // the blue truck after the second, each by its loop.
+    {244, "rby", {"...~...~..3",
+                  "+r-=o--x*+|",
+                  "|..~...~.||",
+                  "|..~Y..~.||",
+                  "|..~---x++y",
+                  "1..~+-+~|||",
+                  "...~|2|~+++",
+                  "B..~|||~.|.",
+                  "---=b||~.|.",
+                  "...~|||~.|R",
+                  "...~+++~.++"}},
 };
 // clang-format on
 
