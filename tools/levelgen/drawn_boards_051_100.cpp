@@ -253,6 +253,72 @@ const DrawnLevel kBoards[] = {
                  "|.....~...|",
                  "|.....~.Y.|",
                  "+--3..~.--+"}},
+    // 71: A blue crate on the red truck's crossing: the white truck takes it off and delivers it, and the red
+    // truck goes round the little loop to come by after.
+    {71, "wr", {"+----+..+-+",
+                "|....|..|.|",
+                "1....|..|.|",
+                ".+-+.|..|.|",
+                ".|.|.|..|.|",
+                "++-+-b--+.|",
+                "|....|.R..|",
+                "r....|B---+",
+                "|....|----+",
+                "|....|....|",
+                "2....+----+"}},
+    // 72: The blue crate on the crossing is the blue truck's colour, but the blue truck has one house on its
+    // road and a crate already: the white truck takes it to the other house, and the blue truck loops.
+    {72, "wb", {".1-----+...",
+                ".......|...",
+                ".......|...",
+                ".+-+...|..B",
+                "+b-+---b--+",
+                "|......|...",
+                "2......|...",
+                ".......|...",
+                ".......|...",
+                "B......|...",
+                "+------+..."}},
+    // 73: A chain of waits: the blue truck loops until the white truck has cleared the red crate off its
+    // crossing, and the red truck loops until the blue truck has passed.
+    {73, "wbr", {"...1-+..R..",
+                 ".....|.+-..",
+                 ".....|.|...",
+                 ".+-+.|.|.B.",
+                 "+b-+-r-+-+.",
+                 "2....|.|...",
+                 ".....|.r...",
+                 ".....|.++..",
+                 "R....|.||..",
+                 "+----+.++..",
+                 "...3---+..."}},
+    // 74: Two crossings, two trucks that wait, and the white truck's stack: the crate it takes last is
+    // delivered first, so the red house comes before the blue one on its road.
+    {74, "wrb", {"1---+....++",
+                 "2+-+b--r-+|",
+                 ".+-+|.....|",
+                 "3+-+r-b--+|",
+                 ".|.||....||",
+                 ".+-+|B...||",
+                 "....|----+|",
+                 "....|R....|",
+                 "....|-----+",
+                 "....|.R...B",
+                 "....+------"}},
+    // 75: The white truck clears the red crate off the blue truck's crossing and then presses the button for
+    // its bridge: the blue truck goes round the long loop, comes to the crossing after the white truck and
+    // onto the bridge after the press.
+    {75, "wb", {"+----+..~..",
+                "1....|..~..",
+                ".....|..~..",
+                "2b+-+r--x-+",
+                "..|.||..~.|",
+                "..|.||..~.|",
+                "..+-+|..~.|",
+                ".....o..~.|",
+                ".....|..~.|",
+                "R....|..~B|",
+                "+----+..~-+"}},
 };
 // clang-format on
 
