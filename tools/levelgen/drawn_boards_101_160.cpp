@@ -320,6 +320,72 @@ const DrawnLevel kBoards[] = {
                   "+y-+....+-+",
                   "3..|....|..",
                   "...+----+.."}},
+    // 126: The way round has a closed bridge: the blue truck takes the narrow way and presses the button on
+    // it, which opens the bridge for the red truck going round.
+    {126, "rb", {"+-1...~....",
+              "|.....~....",
+              "|+----x--+R",
+              "||....~..|+",
+              "+r+.....+++",
+              "..+-o---+.B",
+              "+b+.....+++",
+              "||.......|.",
+              "||.......|.",
+              "|+-------+.",
+              "+--2......."}},
+    // 127: The yellow truck has the narrow way, and its press opens the red truck's bridge round the north;
+    // the blue truck comes from the far east for its crate and goes round the south.
+    {127, "rby", {"1.....~....",
+              "|.+---x---+",
+              "|.|...~..R|",
+              "|.|....+--+",
+              "+-r+...|..Y",
+              ".3y+-o-+---",
+              "+-b+...|.B.",
+              "|.|....+--+",
+              "|.|.......|",
+              "|.+-------+",
+              "+--------2."}},
+    // 128: The blue crate lies on the narrow way, where the blue truck's road crosses it: the red truck would
+    // come by first and take it, so it goes round the north, crossing the blue truck's road after it.
+    {128, "rb", {"+---1.B....",
+              "|....++....",
+              "|+---+---+R",
+              "||...|...||",
+              "+r+..|..+++",
+              "..+--b--+..",
+              ".....|....2",
+              ".....|....|",
+              ".....|....|",
+              ".....|....|",
+              ".....+----+"}},
+    // 129: Two narrow ways cross in the middle, and both trucks would reach the crossing in the same tick:
+    // the blue truck takes its bump, the red one's is longer.
+    {129, "rb", {".2---+.....",
+              "1....b+....",
+              "|....||....",
+              "|....++....",
+              "|.+-+|.....",
+              "|.|.||....R",
+              "+r+-++-----",
+              ".....|.....",
+              ".....|.....",
+              ".....|B....",
+              ".....+-...."}},
+    // 130: Everything of the set: the yellow truck's crate lies on the red truck's way round, its press on
+    // the narrow way opens the red truck's bridge and closes the blue truck's middle way, so the blue truck,
+    // come from the far east, goes round by the south.
+    {130, "rby", {"+-1.+-----+",
+              "|...|..~..|",
+              "|.+-y--x-+|",
+              "|.|.|..~R|3",
+              "+-r+|..+++Y",
+              "...+o--+---",
+              "+-b+.~.|B.2",
+              "|.+--=-+-+|",
+              "|.|..~...||",
+              "+-+------++",
+              "..+------+."}},
 };
 // clang-format on
 
