@@ -319,6 +319,73 @@ const DrawnLevel kBoards[] = {
                 ".....|..~.|",
                 "R....|..~B|",
                 "+----+..~-+"}},
+    // 76: No loop to wait in: the red truck would reach the crossing before the white truck, so it takes the
+    // long side round the white truck's road, and the white truck takes the blue crate when it comes.
+    {76, "wr", {".....1.....",
+                ".....|.....",
+                ".....|.....",
+                ".....|.....",
+                ".....|....R",
+                "2r+--b--+--",
+                "..|..|..|..",
+                "..|B.|..|..",
+                "..|--+..|..",
+                "..|.....|..",
+                "..+-----+.."}},
+    // 77: Two crossings and one white truck: the red truck is first at its own crossing and takes the red
+    // crate there to a second red house; the blue truck's crossing holds a red crate too, and the blue truck
+    // loops while the white truck clears it.
+    {77, "wrb", {".1---+.....",
+                 ".....|..R..",
+                 "2-r--r--+-+",
+                 ".....|....|",
+                 ".....|...B|",
+                 "3b+-+r----|",
+                 "..|.||....|",
+                 "..|.||.R..|",
+                 "..+-+|.---+",
+                 ".R...|.....",
+                 ".----+....."}},
+    // 78: Each helps the other: the red truck presses the button that opens the white truck's bridge, and the
+    // white truck clears the blue crate off the red truck's crossing while the red truck goes round its loop.
+    {78, "wr", {"1----+.R...",
+                ".....|.---+",
+                ".....|....|",
+                ".....|....r",
+                "~~~~~x~~~~|",
+                ".....|...R|",
+                "+ro++b----+",
+                "|..|||.B...",
+                "|..++|.---+",
+                "|....|....|",
+                "2....+----+"}},
+    // 79: Waits both ways: the blue truck loops until the white truck has cleared its crossing, and the white
+    // truck loops until the red truck has taken its own crate off the next one.
+    {79, "wbr", {"1----+.....",
+                 "..+-+|.....",
+                 "..|.||.....",
+                 "+b+-+r----+",
+                 "2..+-+B...|",
+                 "...|.|----+",
+                 "...+-+....R",
+                 "+----r-----",
+                 "|....|....R",
+                 "|....+----+",
+                 "+---3......"}},
+    // 80: Everything of the white truck's help: it clears the blue truck's crossing, waits in a loop for the
+    // blue truck's press that opens its bridge, and comes to the red truck's crossing after the red truck has
+    // taken its own crate.
+    {80, "wbr", {"1----+.....",
+                 "..+-+|.....",
+                 "..|.||.....",
+                 "+b+-+r--o-+",
+                 "2..+-+.B..|",
+                 "...+-+.---+",
+                 "~~~~~x~~~~~",
+                 ".....|....R",
+                 "+----r-----",
+                 "|....|....R",
+                 "3....+-----"}},
 };
 // clang-format on
 
