@@ -386,6 +386,58 @@ const DrawnLevel kBoards[] = {
               "|.|..~...||",
               "+-+------++",
               "..+------+."}},
+    // 131: The white truck goes round its ring the right way, so that the top crate meets its house first,
+    // and the red truck takes its bump to let it pass the crossing first.
+    {131, "wr", {"...2--+....",
+              "....Y.r....",
+              "...+--+---+",
+              "...|..|...|",
+              "...|..++..|",
+              "+yb+..||..|",
+              "|..|..++..|",
+              "1..|..|B..|",
+              "...+--+---+",
+              "......+R...",
+              "......+-..."}},
+    // 132: The white truck's right way round takes the east side of its ring, which is the blue truck's short
+    // way: the blue truck goes round by the coast.
+    {132, "wb", {".......2+..",
+              "....Y...b-+",
+              "1..+----+.|",
+              "|..|....|.|",
+              "+yg+....|.|",
+              "...|....|.|",
+              "...|...G|.|",
+              "...+----+B|",
+              "........+++",
+              "...........",
+              "..........."}},
+    // 133: Both at once: the white truck's right way round crosses the red truck's road, where the red truck
+    // takes its bump, and takes the blue truck's short way, so the blue truck goes round.
+    {133, "wrb", {".....2.3...",
+              ".....r.|...",
+              "....Y|.b-+.",
+              "...+-+-+.|.",
+              "...|++.|.|.",
+              "1yg+||.|.|.",
+              "...|++G|.|.",
+              "...+-+-+B|.",
+              ".....|R+++.",
+              ".....+-....",
+              "..........."}},
+    // 134: A stack of three: the white truck's short cut up the middle is the red truck's road, so it goes
+    // all the way round by the east and crosses the red truck twice.
+    {134, "wr", {"..2----+...",
+              "....G.Yr...",
+              "...+---+-+.",
+              "...|...|.|.",
+              "...|...|.|.",
+              "+gyb...|.|.",
+              "1..|...|.|.",
+              "...|B..|.|.",
+              "...+---+-+.",
+              ".......|R..",
+              ".......+-.."}},
 };
 // clang-format on
 
