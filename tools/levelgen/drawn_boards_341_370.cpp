@@ -143,6 +143,47 @@ const DrawnLevel kBoards[] = {
                  ".-...-...-G",
                  "...B......-",
                  "...-......."}},
+    // 351: One inlet splits the island almost in two. The crates wait on the west shore, their houses on the
+    // east: up the west, round the inlet's head, down the east, and back round the head with the crate
+    // found at the bottom of the east.
+    {351, "p", {" ......... ",
+                " .r.....R. ",
+                " ...Y  .-. ",
+                " .g.-  ... ",
+                " ....  .G. ",
+                " .b..  .-. ",
+                " ....  ... ",
+                " .1..  .B. ",
+                " ....  .-. ",
+                " ....  y.. ",
+                "           "}},
+    // 352: Two inlets, one from the north and one from the south, make the island an S. A load goes the
+    // whole way along it, but its first crate, at the bottom of the stack, rides on: the far end's own
+    // red crate takes the far red house, and the first comes back along the S with the yellow one.
+    {352, "p", {"1.. .......",
+                "... ......B",
+                ".r. Y.....-",
+                "... -......",
+                ".g. ......G",
+                "... ... ..-",
+                ".b. ... ...",
+                "....... ..R",
+                "....R.. ..-",
+                "....-.. ...",
+                "....... .yr"}},
+    // 353: The S of 352 turned about, with a third way along it: the crate picked up at the foot on the way
+    // back goes to the house beside the start, so the last flight is up the whole east shore.
+    {353, "p", {"....... Y.1",
+                "B...... -..",
+                "-.....Y .r.",
+                "......- ...",
+                "G...... .g.",
+                "-.. ... ...",
+                "... ... .b.",
+                "R.. .......",
+                "-.. ..R....",
+                "... ..-....",
+                "ry. .....y."}},
 };
 // clang-format on
 
