@@ -2,7 +2,59 @@
 
 namespace zembrio::levelgen {
 
-// Levels 311 to 340 of the hover world; none drawn by hand yet, so the recipes make them all.
-std::span<const DrawnLevel> drawnBoards311to340() { return {}; }
+namespace {
+
+// Levels 311 to 340 of the hover world, drawn by hand set by set (docs/levels.md has the plan); the rest
+// of the stretch is still made by the recipes. "p" among the vehicle colours is the hoverboard. The
+// trucks' roads run between sea and water where the hoverboard must not take over their errands, so
+// that a button on one side is a press the other side needs.
+// clang-format off
+const DrawnLevel kBoards[] = {
+    // 311: The yellow truck's road crosses the river on a closed bridge, and the only button is a pad on the
+    // hoverboard's grass: the hoverboard flies over it before the truck comes, then goes about its crates.
+    {311, "py", {"r......~...",
+                 ".....g.~...",
+                 ".......-.b.",
+                 ".G...R.~...",
+                 ".-...-.~.B.",
+                 "....o..~.-.",
+                 ".1.....~...",
+                 ".......~...",
+                 "       ~  Y",
+                 "2-y----x---",
+                 "       ~   "}},
+    // 312: The other way round: the hoverboard's only way over the river is a closed footbridge, and the
+    // button is on the yellow truck's road, out of the hoverboard's reach; the truck presses it on its way, and
+    // the hoverboard fetches the west crates before it crosses.
+    {312, "py", {"....~......",
+                 "g...~....b.",
+                 "....~...G..",
+                 "r...x...-..",
+                 "....~......",
+                 ".1..~..B...",
+                 "....~..-...",
+                 "....~....R.",
+                 "....~....-.",
+                 "          Y",
+                 "2-y-o------"}},
+    // 313: The truck waits: the hoverboard's button is out in the northwest, far on in its round, and the
+    // yellow truck would reach its closed bridge too soon by the straight road, so it drives both its loops.
+    {313, "py", {".g....~....",
+                 "...R.o~.b..",
+                 ".r.-..-..B.",
+                 "......~..-.",
+                 "r1....~....",
+                 "..G...~..R.",
+                 "..-...~..-.",
+                 "      ~   Y",
+                 "   +-+~   |",
+                 "2+-+-+xy--+",
+                 " +-+  ~    "}},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const DrawnLevel> drawnBoards311to340() { return kBoards; }
 
 }  // namespace zembrio::levelgen
