@@ -237,6 +237,89 @@ const DrawnLevel kBoards[] = {
                   "---=b||~.|.",
                   "...~|||~.|R",
                   "...~+++~.++"}},
+    // 245: Two rivers that cross: the red truck's press opens its own bridge and the blue truck's and
+    // closes the yellow truck's, which is over first; blue would reach the crossing before red has taken
+    // its crate off it, so blue takes its long loop.
+    {245, "rby", {".....~B....",
+                  ".....~++...",
+                  "..o--x-r-+R",
+                  "..|..~.|.++",
+                  "..|..~.|...",
+                  "~~=~~~~x~~~",
+                  "3.|..~.b...",
+                  "|.|..~Y+-++",
+                  "+y+--=-|..|",
+                  "..|..~.+-++",
+                  ".1+..~2--+."}},
+    // 246: A relay over two rivers: the red truck's press opens the blue truck's bridge over the upper
+    // river and the lower river's bridges for itself and the yellow truck; blue's press beyond closes them
+    // again, so blue takes its loop at the top until yellow is over.
+    {246, "rby", {".......+-+.",
+                  "B+--*--+-+.",
+                  "-+.......|.",
+                  "~~~~~~~~~x~",
+                  "+r-o+.+--+.",
+                  "|...|.b...Y",
+                  "+--1|.+-2++",
+                  "~~~~x~~~~x~",
+                  "+y--+----+.",
+                  "|...+----+R",
+                  "+--3.....++"}},
+    // 247: A parked truck closes the red truck's near way round to the upper river: the straight way would
+    // press before the blue truck is over both rivers, so red must go the far way round.
+    {247, "rbg", {"1.+---+.B..",
+                  "|.+3+.|.|..",
+                  "+r+-+-+.++.",
+                  "~~~~=~~~~=~",
+                  "...++....|.",
+                  "...|.....|.",
+                  "...+o--+.|.",
+                  "~~~~~~~x~=~",
+                  "R......|.|.",
+                  "+------+.|.",
+                  "....2b---+."}},
+    // 248: One open bridge over the upper river, and the red truck's only way is over it: the blue truck
+    // must leave it to red and go round by the button to the closed one, taking its loop so as to press
+    // only when red is over; the press opens the lower river for red and the yellow truck.
+    {248, "rby", {"1---+...+-+",
+                  "....+---+++",
+                  "....|..2+o.",
+                  "~~~~=~~~~x~",
+                  "Y...+----++",
+                  "+--+|.....b",
+                  ".+-++.+--++",
+                  "~x~x~~x~~~~",
+                  "3|.|.R|....",
+                  "|+-+r+|..B.",
+                  "+y-+..+--+."}},
+    // 249: A window for the blue truck: it must come to the crossing after the red truck has taken its
+    // crate there, yet be over the upper river before red's press closes it, so blue takes its loop; the
+    // yellow truck goes the long way round below to come to the lower bridge after the press.
+    {249, "rby", {"++.....B..R",
+                  "1|.+----..+",
+                  ".|.|....+-+",
+                  "~=~=~~~~x~~",
+                  ".|.|....|..",
+                  ".+-r----o.Y",
+                  "...|.....+-",
+                  "~~~=~~~~~x~",
+                  "3y-+----+++",
+                  "...b--+2|.|",
+                  "...+--+.+-+"}},
+    // 250: Everything of the set: a parked truck closes the red truck's near way round, and the straight
+    // way would press before the blue truck is over the upper river; the press falls between red's own two
+    // crossings, and the yellow truck goes the long way round below to reach its bridge after it.
+    {250, "rbyg", {"1.+---+.B..",
+                   "|.+4+.|.|..",
+                   "+r+-+-+.|..",
+                   "~~~~=~~~=~~",
+                   ".Y..|...|..",
+                   ".|..o...|..",
+                   ".|2b+---+..",
+                   "~x~~x~~~~~~",
+                   "++..|..R.3+",
+                   "|...+---..|",
+                   "+-----y---+"}},
 };
 // clang-format on
 
