@@ -237,6 +237,19 @@ const DrawnLevel kBoards[] = {
               "|..|.R.|B.|",
               "1Y.+-+.+-.|",
               ".---------+"}},
+    // 185: Two crossings on the white truck's way down: its bump lets the red truck by at the first and
+    // brings it to the second just as the green truck comes, so green bumps too.
+    {185, "wrg", {"+----+.+--+",
+              "|...++.2..|",
+              "|...++....|",
+              "|+---+--r-+",
+              "1|..Ry.....",
+              ".|..|bG.+-+",
+              ".+--+|--+.|",
+              "+----+----+",
+              "|....|.B.Y.",
+              "|++..+----.",
+              "+++-g-----3"}},
     // 186: The blue crate on top: the white truck's short way meets the yellow house first, so it drives
     // round its loop; red bumps.
     {186, "wr", {"1---+......",
@@ -276,6 +289,19 @@ const DrawnLevel kBoards[] = {
               "|-+.|.....|",
               "+-+-+.....|",
               "..+--g----+"}},
+    // 190: All of it: the white truck's top crate sends it round its loop, the red truck's road would be its
+    // shortcut, and of two bumps only red's lets the green truck cross after the white one.
+    {190, "wrg", {".++......2+",
+              "1++y-b-+..|",
+              ".......|.++",
+              "....B.Y|.|.",
+              "..+----+.++",
+              "..|....|..|",
+              ".++-r--++++",
+              "R||G...|++.",
+              "-+|----+--+",
+              "3.+----+..|",
+              "+----g----+"}},
     // 201: Roads apart: the red truck's button opens the blue truck's bridge, so blue takes the long way round.
     {201, "br", {"+-r--+~+b-+",
               "+--2.|~|..|",
