@@ -386,6 +386,58 @@ const DrawnLevel kBoards[] = {
                  "+----r-----",
                  "|....|....R",
                  "3....+-----"}},
+    // 81: A full truck leaves a crate where it lies: the red truck, carrying its three, passes the blue crate
+    // on the crossing, and the blue truck goes round its loop to take it after.
+    {81, "rb", {"2----+.....",
+                "...+-+.....",
+                "...+-+.....",
+                ".....|.....",
+                ".....|..RRR",
+                ".+-r-b-----",
+                ".|...|.....",
+                ".r...|.B...",
+                ".|...|.---+",
+                ".r...|....|",
+                ".+1..+----+"}},
+    // 82: Two are not enough: the red truck's third crate lies beyond the crossing, so it cannot pass the
+    // blue crate and loops until the blue truck has taken it.
+    {82, "rb", {"2----+.....",
+                ".....|.....",
+                "..+-+|.....",
+                "..|.||.....",
+                "..|.||..RRR",
+                "1rr-+b-r---",
+                ".....|.....",
+                ".....|B....",
+                ".....|----+",
+                ".....|....|",
+                ".....+----+"}},
+    // 83: The white truck full with three passes the red crate on the red truck's crossing, which the red
+    // truck takes after its loop; the top crate goes to the first house.
+    {83, "wr", {"+----+.RR..",
+                "|....y.---+",
+                "1....g....|",
+                ".....b....|",
+                "..+-+|....|",
+                "+r+-+r----+",
+                "|....|.....",
+                "|....|YGB..",
+                "|....|----+",
+                "|....|....|",
+                "+-2..+----+"}},
+    // 84: Full for one crossing only: the red truck passes the first blue crate with its three, but after its
+    // first house it would pick up the second, so it loops until the blue truck has taken it.
+    {84, "rb", {".....+----+",
+                ".....|.R..|",
+                "1rrr-b-++.|",
+                ".....|..|.|",
+                ".....|..|.2",
+                ".....|..|..",
+                ".R...|.R|..",
+                ".----b+++..",
+                ".....|++...",
+                ".B..B|.....",
+                ".---++....."}},
 };
 // clang-format on
 
