@@ -320,6 +320,47 @@ const DrawnLevel kBoards[] = {
                    "++..|..R.3+",
                    "|...+---..|",
                    "+-----y---+"}},
+    // 251: Three trucks, three crossings: the red and the blue truck would meet where their roads cross;
+    // red's loop would bring it to the yellow truck's crossing just as yellow comes, so blue takes its
+    // loop.
+    {251, "rby", {"1..+-b2....",
+                  "++.++..+--+",
+                  "||.||..|..|",
+                  "++.++..|.Ry",
+                  "r..|...|.||",
+                  "+--+---+-+|",
+                  "...|...|..|",
+                  "Y..|...|..|",
+                  "---+---+..3",
+                  "B..|.......",
+                  "---+......."}},
+    // 255: A parked truck closes the red truck's short way: its way round crosses the blue and the yellow
+    // trucks' roads and would come to yellow's crossing just as yellow does, so red takes its loop and
+    // comes after both.
+    {255, "rbyg", {"..2-+......",
+                   "....b.Y....",
+                   "....|.|.R..",
+                   "1r+-+4+-+..",
+                   "..|.|.|.|..",
+                   "..|.|.|.|..",
+                   "..|.|.|.|..",
+                   "..+++-+-+.3",
+                   "..++|.|...|",
+                   "...B|.|...|",
+                   "...-+.+-y-+"}},
+    // 257: A chain at two crossings: the blue truck waits by its loop for the red truck, and would then
+    // come to the yellow truck's crossing just as yellow does, so yellow waits by its loop too.
+    {257, "rby", {".....+b+2.3",
+                  ".....|++.R|",
+                  "1-r--+----|",
+                  ".....|....|",
+                  ".....|....|",
+                  ".....|....|",
+                  ".Y...|....|",
+                  ".----+y++-+",
+                  ".....|.++..",
+                  ".....|.B...",
+                  ".....+--..."}},
 };
 // clang-format on
 
