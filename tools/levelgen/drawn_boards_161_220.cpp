@@ -263,6 +263,19 @@ const DrawnLevel kBoards[] = {
               "...........",
               "...........",
               "..........."}},
+    // 187: Three crates, the blue one on top: the white truck drives the long way round its loop to meet the
+    // blue house first; the red truck winds through the loop and bumps to leave it after the white one.
+    {187, "wr", {".+--b-g-y-+",
+              ".|........|",
+              ".|..Y.G.B.1",
+              ".+-------+.",
+              ".|+-r-+..|.",
+              "+++...|..|.",
+              "||..+-+..|R",
+              "||..+--+++-",
+              "||.....++|.",
+              "|+-------+.",
+              "+-------2.."}},
     // 188: Round the ring the way that brings the green house first; on it the white truck crosses blue's
     // road, and blue bumps.
     {188, "wb", {".1--y+.....",
