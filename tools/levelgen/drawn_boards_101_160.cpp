@@ -438,6 +438,87 @@ const DrawnLevel kBoards[] = {
               "...+---+-+.",
               ".......|R..",
               ".......+-.."}},
+    // 135: The red truck's press on its way down opens the bridge on the white truck's way round; the white
+    // truck's short cut is the red truck's road, so it goes round over the bridge.
+    {135, "wr", {"...+------2",
+              "...rY.G....",
+              ".+-+---+...",
+              ".|.o...|...",
+              ".|.|...|...",
+              "~x~|...byg+",
+              ".|.|...|..1",
+              ".|.|..B|...",
+              ".+-+---+...",
+              "..R|.......",
+              "..-+......."}},
+    // 136: The white truck's yellow crate lies on the crossing of the red truck's road: the red truck takes
+    // its bump so that the white truck has taken it first, and the white truck's top crate meets its house
+    // first.
+    {136, "wr", {"+----+.....",
+              "|....|.....",
+              "|....g.....",
+              "1....|.....",
+              ".....|....R",
+              "+r+-+y-----",
+              "|.+-+|.....",
+              "|....|Y.G..",
+              "|....+-+-..",
+              "|..........",
+              "+-2........"}},
+    // 137: The meeting of 133 from the east, with every truck come from a far corner: the red truck's bump
+    // and the blue truck's coast road still wait for the white truck's round.
+    {137, "wrb", {"3--+.+---2.",
+              "...|.r....1",
+              ".+-b.|.Y..|",
+              ".|.+-+-+..|",
+              ".|.|.++|..|",
+              ".|.|.||+gy+",
+              ".|.|G++|...",
+              ".|B+-+-+...",
+              ".+++R|.....",
+              "....-+.....",
+              "..........."}},
+    // 138: Two crates on the red truck's road: the red truck's bump lets the white truck take its crate off
+    // the first crossing, and the blue truck, come round from the east, has taken its own off the second long
+    // before.
+    {138, "wrb", {"+----+..+-+",
+              "|....|..|.|",
+              "|....g..|.|",
+              "1....|..|.3",
+              ".....|..|.R",
+              "+r+-+y--b--",
+              "|.+-+|..|..",
+              "|....|Y.|.G",
+              "|....+-++--",
+              "|.......|.B",
+              "+-2.....+-+"}},
+    // 139: The long round: the white truck, come from the far east, picks its blue crate and then its green
+    // one so that the green is on top, after the yellow truck's press has closed the middle way; the yellow
+    // truck's press opens the red truck's bridge just in time.
+    {139, "rwy", {"+-1.+-----+",
+              "|...|..~..|",
+              "|.+-y--x-+|",
+              "|.|.|..~R|3",
+              "+-r+|..+++Y",
+              "...+o--+---",
+              "+-b+.~.|B..",
+              "|.+--=-+-+.",
+              "|.|..~..G|2",
+              "+-+-g----++",
+              "..+------+."}},
+    // 140: Everything of the set: the red truck presses for the white truck's bridge on its way down, then
+    // takes its bump at the crossing, and the white truck's right way round meets both.
+    {140, "wr", {".....2+.~..",
+              "....Y.r.~..",
+              "...+--+-x-+",
+              "...|..o.~.|",
+              "...|..++~.|",
+              "1yb+..||..|",
+              "...|..++..|",
+              "...|..|B..|",
+              "...+--+---+",
+              "......+R...",
+              "......+-..."}},
 };
 // clang-format on
 
