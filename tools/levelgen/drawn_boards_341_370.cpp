@@ -184,6 +184,20 @@ const DrawnLevel kBoards[] = {
                 "-.. ..R....",
                 "... ..-....",
                 "ry. .....y."}},
+    // 354: The inlet hooks: the houses in the pocket lie just across the water from the crates, but the way
+    // to them goes all round the hook's end; the last two crates wait in the two far corners of the
+    // south shore, on the way back round, for the houses by the start.
+    {354, "p", {"...r.g.b...",
+                "...........",
+                "..   ..Y R1",
+                "..    .-.-.",
+                "..         ",
+                "..  .R.G.B.",
+                "..  .-.-.-.",
+                "..  .......",
+                "..  .......",
+                "..........r",
+                "y.........."}},
 };
 // clang-format on
 
