@@ -50,6 +50,34 @@ const DrawnLevel kBoards[] = {
                  "   +-+~   |",
                  "2+-+-+xy--+",
                  " +-+  ~    "}},
+    // 314: The press that opens the hoverboard's footbridge closes the yellow truck's bridge: pressed at once,
+    // it would close before the truck is over, so the hoverboard takes its west crate first and never needs
+    // the south footbridge back.
+    {314, "py", {".....~..r..",
+                 ".....~.....",
+                 ".1...~..R..",
+                 "...o.x..-..",
+                 ".....~.....",
+                 ".....~.....",
+                 ".G...~.....",
+                 ".-.g.-.....",
+                 "  Y  ~     ",
+                 "  +--=-y--2",
+                 "     ~     "}},
+    // 316: A second button, down, lies on the north footbridge: the first press pops it up, and crossing there
+    // would close the truck's bridge again. The hoverboard presses at its start, takes the red crate home in
+    // the west and goes east by the south footbridge, leaving the second button alone.
+    {316, "py", {".....~..b..",
+                 ".r...~.....",
+                 "....1*..G..",
+                 "....o~..-..",
+                 ".....~.....",
+                 ".....~.g.B.",
+                 ".R...~...-.",
+                 ".-...-.....",
+                 "     ~ Y   ",
+                 "2--y-x-+   ",
+                 "     ~     "}},
 };
 // clang-format on
 
