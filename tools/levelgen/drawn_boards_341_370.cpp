@@ -198,6 +198,20 @@ const DrawnLevel kBoards[] = {
                 "..  .......",
                 "..........r",
                 "y.........."}},
+    // 355: A spiral: the sea winds into the island. The crates wait on the outer shore and their houses
+    // stand at the heart of the spiral, so the hoverboard flies all the way round it inward, and back out
+    // one turn with the yellow crates.
+    {355, "p", {"1..........",
+                "....r......",
+                "   Y Y   ..",
+                "...-.-.. ..",
+                "........ .g",
+                ".. RGB.. ..",
+                ".. ---.. ..",
+                ".. .y.y. ..",
+                "..       ..",
+                "...........",
+                "....b......"}},
 };
 // clang-format on
 
