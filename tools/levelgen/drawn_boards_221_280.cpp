@@ -361,6 +361,34 @@ const DrawnLevel kBoards[] = {
                   ".....|.++..",
                   ".....|.B...",
                   ".....+--..."}},
+    // 256: Where to wait: the red truck's crate lies on the crossing with the blue truck's road, so blue
+    // must come later; its loop before the yellow truck's crossing would bring it there just as yellow
+    // comes, so blue waits by the loop after it.
+    {256, "rby", {"..+-------+",
+                  "..|...Y...|",
+                  "..|...-+..1",
+                  "B.|....|++.",
+                  "--r-++-++++",
+                  "..|.++.|..|",
+                  "..|....|..b",
+                  "R.|....|..|",
+                  "--+....|..|",
+                  ".......|..|",
+                  "..3-y--+..2"}},
+    // 259: A parked truck closes the blue truck's short way; its way round crosses the red truck's road
+    // where red's crate lies, so blue waits by its loop at the top until red has taken it; the yellow
+    // truck crosses both roads ahead of them.
+    {259, "rbyg", {"1..++--b2.3",
+                   "|..||.....|",
+                   "|..++-+...|",
+                   "|...|.|...y",
+                   "|...4.|...|",
+                   "|...|.|...|",
+                   "+---+-r-+.|",
+                   "....|Y|.|.|",
+                   ".B..|-+-+-+",
+                   ".---+-+.|.R",
+                   "........+--"}},
 };
 // clang-format on
 
