@@ -11,6 +11,20 @@ namespace {
 // shows that the press comes in time.
 // clang-format off
 const DrawnLevel kBoards[] = {
+    // 391: Everything together, on a clean board: the hoverboard starts on a jetty in the river whose only
+    // way off is the footbridge with the button, so its first move opens the red truck's bridge. The blue
+    // truck crosses the red truck's road before it comes; the hoverboard takes two loads over the river.
+    {391, "prb", {"G....-.g...",
+                  "-.YR.~....r",
+                  "..--~~.G..r",
+                  "..b~1o.-...",
+                  "R...~~.g..b",
+                  "-...B~...B.",
+                  "....-~.B.-.",
+                  "y....~ |  .",
+                  "2    ~ b R ",
+                  "+-r--x-+-- ",
+                  "     ~ +--3"}},
     // 399: The red truck's causeway crosses the river on a closed bridge, and the only button is on the
     // hoverboard's middle footbridge: the hoverboard flies over it first, and the truck finds its bridge
     // open. Then a load goes east over the north footbridge and one comes back over the south one.
