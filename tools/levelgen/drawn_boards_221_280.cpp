@@ -389,6 +389,20 @@ const DrawnLevel kBoards[] = {
                    ".B..|-+-+-+",
                    ".---+-+.|.R",
                    "........+--"}},
+    // 267: The white truck clears the way on both sides of the rivers: it takes the green crate off the
+    // red truck's road and the yellow one off the blue truck's, and both wait by their loops; its stack
+    // comes off in the order of its houses.
+    {267, "rwb", {".2---+.....",
+                  "1-++-g-r-+.",
+                  "..++.|...|.",
+                  "~~~~~=~~~=~",
+                  "+--+.|...|.",
+                  "+3.|.|R..|.",
+                  "+-++.|---+.",
+                  "~~=~~=~~~~~",
+                  "..b..|B....",
+                  "..+--y-.Y.G",
+                  ".....+-----"}},
 };
 // clang-format on
 
