@@ -212,6 +212,20 @@ const DrawnLevel kBoards[] = {
                 "..       ..",
                 "...........",
                 "....b......"}},
+    // 357: An islet in the bay, with a footbridge from each shore: in by one and out by the other, each
+    // flown once, so the first load must hold a crate for each of the islet's three houses, and the islet's
+    // two yellow crates go on east; what the east shore holds goes round the bay's head to the west.
+    {357, "p", {"G..........",
+                "-..........",
+                ".........Y.",
+                "...     .-.",
+                ".r. R.G ...",
+                "... -.- ...",
+                ".g.-.y.-...",
+                "... .B. ..g",
+                ".b. y-. .Y.",
+                "R..     .-.",
+                "-1.     ..r"}},
 };
 // clang-format on
 
