@@ -80,6 +80,58 @@ const DrawnLevel kBoards[] = {
                 ".....    Y.",
                 ".....  ..-.",
                 ".....  ...."}},
+    // 291: One river, two footbridges, each crossed once: over with the three crates the far bank wants, back
+    // with the two it gives.
+    {291, "p", {".....~..B..",
+                ".b...~..-..",
+                ".....-.....",
+                ".....~....y",
+                "...g.~..G..",
+                ".....~..-..",
+                ".....~...y.",
+                "..r..~.....",
+                ".Y.Y.-...R.",
+                ".-.-.~...-.",
+                "..1..~....."}},
+    // 292: Three footbridges: over with the yellow crate, back with the blues, over again with the last three;
+    // the far bank is visited twice.
+    {292, "p", {"g....~.....",
+                ".....-.....",
+                ".....~.R.G.",
+                "....r~.-.-.",
+                "r....~.....",
+                ".....-....R",
+                ".B.B.~....-",
+                ".-.-.~.b...",
+                "y....~....b",
+                ".....-...Y.",
+                "....1~...-."}},
+    // 293: A river that bends: the field in its corner is entered by one footbridge and left by the other, so
+    // the two crates for it come in and the two from it go out.
+    {293, "p", {"r...~......",
+                "....~.R..G.",
+                "....-.-..-.",
+                "..g.~......",
+                "....~.b..y.",
+                "....~~|~~~~",
+                "...........",
+                ".B.........",
+                ".-.........",
+                "..........Y",
+                "1.........-"}},
+    // 294: One footbridge only: crossed once, so the near bank's own work comes first and the far bank's three
+    // crates go over together, in the order of their houses.
+    {294, "p", {"......~....",
+                ".b...y~..R.",
+                "......~..-.",
+                "..Y...~....",
+                "..-...~..G.",
+                "......-..-.",
+                "......~....",
+                "1.r...~..B.",
+                "......~..-.",
+                "....g.~....",
+                "......~...."}},
 };
 // clang-format on
 
