@@ -78,6 +78,20 @@ const DrawnLevel kBoards[] = {
                  "     ~ Y   ",
                  "2--y-x-+   ",
                  "     ~     "}},
+    // 317: The truck's own press closes the bridges again: the hoverboard presses its button, the yellow truck
+    // waits a loop for it, crosses and presses its own button behind the bridge, and the hoverboard, coming
+    // round its field, flies over its button a second time to open its footbridge once more.
+    {317, "py", {".g...~..y..",
+                 ".....~..G..",
+                 ".r...~..-..",
+                 "..o1.x.....",
+                 ".....~..R..",
+                 ".b...~..-..",
+                 ".....~.B.Y.",
+                 ".....~.-.-.",
+                 "     ~   Y ",
+                 "2y+-+x-*-+ ",
+                 "  +-+~     "}},
 };
 // clang-format on
 
