@@ -132,6 +132,58 @@ const DrawnLevel kBoards[] = {
                 "......~..-.",
                 "....g.~....",
                 "......~...."}},
+    // 295: Two rivers, three banks: in by the north footbridges, out by the south ones, and the middle bank is
+    // crossed twice, once each way.
+    {295, "p", {"g..~...~...",
+                "...-...-.R.",
+                "...~.G.~.-.",
+                ".B.~.-.~...",
+                "r-.~.Y.~..b",
+                "...~.-.~...",
+                "...~...~...",
+                "...~...~...",
+                "...~...~...",
+                "...-...-...",
+                "..1~...~..y"}},
+    // 296: Doors right behind the footbridge: the only way onto the far bank runs under three houses, so the
+    // three crates come in the doors' order, the first door's on top.
+    {296, "p", {"r....~     ",
+                ".....~     ",
+                ".....~     ",
+                ".....~     ",
+                ".....~RGB~~",
+                ".....----..",
+                "..g..~~~~..",
+                ".....~y....",
+                ".Y.Y.~.....",
+                ".-.-.-.....",
+                "b...1~....y"}},
+    // 297: Two rivers crossing make four fields round a pond of water, one footbridge between each two: the
+    // way round them is a ring, and the second red crate rides it at the bottom of the stack for three fields.
+    {297, "p", {"r....~..b..",
+                ".....-...R.",
+                ".....~...-.",
+                "r.G..~.....",
+                "..-.1~.....",
+                "~|~~~~~~~|~",
+                ".....~.....",
+                ".R.Y.~.B..y",
+                ".-.-.~.-...",
+                ".....-.....",
+                "g....~....."}},
+    // 298: A river with a head: out round its head over the grass, where the way is free, back over the one
+    // footbridge with the last load.
+    {298, "p", {"r..........",
+                "...........",
+                ".....~...G.",
+                ".....~...-.",
+                "..y..~....b",
+                ".....~.....",
+                ".B...~..R..",
+                ".-...~..-..",
+                ".....-.....",
+                ".Y...~..g..",
+                ".-.1.~....."}},
 };
 // clang-format on
 
