@@ -433,6 +433,20 @@ const DrawnLevel kBoards[] = {
               "R.+----+.++",
               "|......+-+|",
               "+-------r-+"}},
+    // 200: All of it: the red truck's long way presses for the white truck's bridge and closes the blue
+    // one's; white circles its loop to come after, and beyond the river presses again to reopen blue's, which
+    // loops to cross after.
+    {200, "rwb", {"1---+~+---+",
+              "+o--+~|..Y|",
+              "r.2..~+---|",
+              "|R+++x-y*-+",
+              "+-.||~.....",
+              ".3.||~B+--+",
+              "++.++~-+..|",
+              "|....~...++",
+              "++-+-=+..|.",
+              ".|.|.~|..++",
+              ".+-+.~+-b-+"}},
     // 201: Roads apart: the red truck's button opens the blue truck's bridge, so blue takes the long way round.
     {201, "br", {"+-r--+~+b-+",
               "+--2.|~|..|",
