@@ -403,6 +403,21 @@ const DrawnLevel kBoards[] = {
                   "..b..|B....",
                   "..+--y-.Y.G",
                   ".....+-----"}},
+    // 264: The white truck takes the green crate off the red truck's road, crosses the upper river and
+    // presses: the press opens its own bridge and the blue truck's on the lower river and closes the red
+    // truck's on the upper one, so red waits by its loop for the crate yet must be over before the press,
+    // and blue comes up after it.
+    {264, "rwb", {".2---+.....",
+                  "1-++-gr+...",
+                  "..++.|.|...",
+                  "~~~~~=~=~~~",
+                  ".....|.|.B.",
+                  ".....|.|R|.",
+                  ".o---+.+-|.",
+                  "~x~~~~~~~x~",
+                  "3|.....G.|.",
+                  "|+------.|.",
+                  "+--b-----+."}},
 };
 // clang-format on
 
