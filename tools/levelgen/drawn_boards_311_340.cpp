@@ -92,6 +92,35 @@ const DrawnLevel kBoards[] = {
                  "     ~   Y ",
                  "2y+-+x-*-+ ",
                  "  +-+~     "}},
+    // 318: The long wait: the press comes at the end of the hoverboard's round of the west, so the yellow
+    // truck winds through all three rows of its road to meet it, and the second button on the north footbridge
+    // closes its bridge only once it is over.
+    {318, "py", {".g....~...b",
+                 "...R..~....",
+                 ".r.-..*....",
+                 "......~....",
+                 "r.....~B...",
+                 "..G...~-.R.",
+                 ".1-.o.~..-.",
+                 "      ~ Y  ",
+                 "+----+~ --+",
+                 "+-y--+x+  |",
+                 "2----+~+--+"}},
+    // 319: Each presses for the other: the hoverboard's press opens the truck's bridge and closes its own open
+    // footbridge; the truck fetches its two crates along its winding road, crosses and presses behind the
+    // bridge, and that opens the footbridge again for the hoverboard, which fills the wait with its west
+    // crates.
+    {319, "py", {".g...~..y..",
+                 ".r...~..G..",
+                 ".....~..-..",
+                 "...1.=..R..",
+                 ".b...~..-..",
+                 ".....~.B.Y.",
+                 "....o~.-.-.",
+                 "     ~   YY",
+                 "+-y-+~   +-",
+                 "+---+x-*-+ ",
+                 "2-y-+~     "}},
 };
 // clang-format on
 
