@@ -184,6 +184,19 @@ const DrawnLevel kBoards[] = {
                 ".....-.....",
                 ".Y...~..g..",
                 ".-.1.~....."}},
+    // 299: Three footbridges and a spit: the last house stands at the end of a strip one cell wide, flown into
+    // once, so its crate rides the last crossing at the bottom of the stack.
+    {299, "p", {".....~.....",
+                ".....-....g",
+                ".G.R.~.....",
+                ".-.-.~r....",
+                ".....~....r",
+                "R  ..-.....",
+                "-....~.B.B.",
+                "   b.~.-.-.",
+                "b....~....y",
+                ".Y...-.....",
+                ".-...~.1..."}},
 };
 // clang-format on
 
