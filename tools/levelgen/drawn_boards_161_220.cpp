@@ -567,6 +567,19 @@ const DrawnLevel kBoards[] = {
               "+-----.~|.|",
               "|.....+x+-y",
               "+-----+~+-1"}, 1},
+    // 211: Two white trucks: each carries the crate on its own road to the house at the end of the other's,
+    // so they swap roads at the crossing, and one takes its bump so that they do not meet there.
+    {211, "ww", {"1--+...+--2",
+              "...|...|...",
+              "+--+...+--+",
+              "|.........|",
+              "|....+-y--+",
+              "+-b+++----+",
+              "...++|....|",
+              "..B..|.Y..|",
+              "+--..|.|..|",
+              "|....|.+--+",
+              "+----+....."}},
 };
 // clang-format on
 
