@@ -418,6 +418,20 @@ const DrawnLevel kBoards[] = {
                   "3|.....G.|.",
                   "|+------.|.",
                   "+--b-----+."}},
+    // 273: 264's window on rivers that run down: the white truck takes the green crate off the red truck's
+    // road and presses; red waits by its loop for the crate yet must be over the river before the press,
+    // and the press opens the blue truck's bridge and the white truck's own.
+    {273, "rwb", {".1.~...~3-+",
+                  "2|.~..+x-+|",
+                  "|++~..o~.||",
+                  "|++~..|~.|b",
+                  "||.~..|~.||",
+                  "+g-=--+~.||",
+                  ".r.~..R~.||",
+                  ".+-=---~G||",
+                  "...~B..~-+|",
+                  "...~---x--+",
+                  "...~...~..."}},
 };
 // clang-format on
 
