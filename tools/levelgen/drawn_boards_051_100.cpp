@@ -438,6 +438,117 @@ const DrawnLevel kBoards[] = {
                 ".....|++...",
                 ".B..B|.....",
                 ".---++....."}},
+    // 85: Full, and a press: the red truck carries its three past the blue crate and presses the button that
+    // opens the blue truck's bridge and closes the yellow one's; the yellow truck crosses before, and the
+    // blue truck's long loop brings it after both.
+    {85, "rby", {"+-1..+-2...",
+                 "r.+--+.....",
+                 "r.+--+..RRR",
+                 "+r---bo----",
+                 ".....|....Y",
+                 ".....|..+--",
+                 "~~~~~x~~=~~",
+                 ".....|..|..",
+                 "B....|..y..",
+                 "+----+..|..",
+                 "....3---+.."}},
+    // 86: A crate that fills the stack: the red truck passes the blue crate full, the blue truck takes it as
+    // its third and so passes the yellow crate on the next crossing, and the yellow truck loops to take that
+    // one last.
+    {86, "rby", {"+----+.RRR.",
+                 "|....b.---+",
+                 "2....b....|",
+                 ".....|....|",
+                 "+rrr-b----+",
+                 "1....|.....",
+                 "..+-+|...YY",
+                 "+y+-+y-----",
+                 "|....|..BBB",
+                 "|....+-----",
+                 "+-----3...."}},
+    // 87: Room for one more: the white truck comes full with three, gives its top crate to the first house,
+    // and so has room to take the red crate off the blue truck's crossing; the blue truck loops, and the red
+    // crate goes home first.
+    {87, "wb", {"...1ygb-+..",
+                "........|..",
+                "........|..",
+                "......B.|..",
+                ".+-+..+-+..",
+                ".|.|..|....",
+                "+b-+--r---+",
+                "|.....|...|",
+                "|YGR..|...|",
+                "|-----+B..|",
+                "+-2....---+"}},
+    // 88: Full past one crossing, room at the next: the white truck passes the yellow crate full, which the
+    // yellow truck takes after; a house later it has room for the red crate on the blue truck's crossing, and
+    // the blue truck loops.
+    {88, "wyb", {"..+-bgy-1.2",
+                 "YY|.......|",
+                 "--y-----y-+",
+                 "..|.B......",
+                 "..+-+..+-+.",
+                 "....|..|.|.",
+                 "+---r--+-b+",
+                 "|...|.....|",
+                 "|...|..RGY|",
+                 "|..B+-----|",
+                 "+---...3--+"}},
+    // 89: Full past two crossings: the blue truck carries its three past both red crates on the red truck's
+    // road, which goes the long way round and takes them after.
+    {89, "rb", {"...2b+.....",
+                ".....b.....",
+                "1....b.....",
+                "+----r--+..",
+                ".....|..|..",
+                ".....|..|..",
+                "..RR.|..|..",
+                "..---r--+..",
+                ".....|.BBB.",
+                ".....+----.",
+                "..........."}},
+    // 90: Everything of the full stack: the white truck carries three past the blue crate, presses the button
+    // that opens the blue truck's bridge and closes the yellow one's, and delivers its top crate first; the
+    // yellow truck crosses before the press, and the blue truck's long loop brings it after both.
+    {90, "wby", {"...2-+..1-+",
+                 ".....+--+.g",
+                 "GRY..+--+.r",
+                 "----ob---y+",
+                 "Y....|.....",
+                 "--+..|.....",
+                 "~~=~~x~~~~~",
+                 "..|..|.....",
+                 "..y..|....B",
+                 "..|..+----+",
+                 "..+---3...."}},
+    // 91: One trip across: the red truck's press opens its own bridge and closes the white truck's, so the
+    // white truck takes both its crates over in one go, the top one for the first house, and the red truck
+    // loops so that its press comes after.
+    {91, "wr", {".....~.....",
+                ".....~...BY",
+                "1yb--=-----",
+                ".....~.....",
+                ".....~.....",
+                ".....~.....",
+                ".+-+.~.....",
+                "2r+o+x---+.",
+                ".....~...|.",
+                ".....~R..|.",
+                ".....~---+."}},
+    // 92: One press closes two bridges: the white truck takes all three of its crates across before it, in
+    // the order of its houses, the red truck's winding road still brings it over in time, and the blue truck
+    // goes round the pond so that its press comes after both.
+    {92, "wbr", {".....~.BGY2",
+                 "+----=----|",
+                 "|....~..+-b",
+                 "b....~..|.|",
+                 "|.+r+~..|.|",
+                 "g.r.|~..+-+",
+                 "|.|.|~..RR|",
+                 "y.|.+=----|",
+                 "|.|B.~....|",
+                 "|.|--x-o--+",
+                 "1.+-3~....."}},
 };
 // clang-format on
 
