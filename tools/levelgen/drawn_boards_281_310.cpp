@@ -197,6 +197,19 @@ const DrawnLevel kBoards[] = {
                 "b....~....y",
                 ".Y...-.....",
                 ".-...~.1..."}},
+    // 300: Everything of the river together: out round its head with two reds and the yellow under them, back
+    // over the one footbridge with a full stack, straight into three doors that take it top first.
+    {300, "p", {"r.........b",
+                "...........",
+                ".....~..G..",
+                ".....~..-..",
+                ".....~.....",
+                ".....~.....",
+                "..RYB~..R..",
+                "..----..-..",
+                "..~~~~.....",
+                "..r.1~.....",
+                "y....~....g"}},
 };
 // clang-format on
 
