@@ -549,6 +549,20 @@ const DrawnLevel kBoards[] = {
                  "|.|B.~....|",
                  "|.|--x-o--+",
                  "1.+-3~....."}},
+    // 93: The white truck's own press, just over its bridge, closes it behind it and opens the red truck's:
+    // the white truck brings all three crates over at once, the blue truck crosses its own bridge before the
+    // press, and the red truck goes round the big loop to come after it.
+    {93, "wrb", {".....~..YGB",
+                 "+----=-o---",
+                 "y.+-+~..3-+",
+                 "g.|.|~....b",
+                 "b.|.|~....|",
+                 "|.|.|~....|",
+                 "|.+-+x-+..|",
+                 "|.r..~.|RR|",
+                 "|Br..~.+--|",
+                 "|-+--=----+",
+                 "1.+-2~....."}},
 };
 // clang-format on
 
