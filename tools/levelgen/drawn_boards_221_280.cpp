@@ -432,6 +432,19 @@ const DrawnLevel kBoards[] = {
                   "...~B..~-+|",
                   "...~---x--+",
                   "...~...~..."}},
+    // 272: The short side or the long side: the red truck's short way round the block would cross the blue
+    // and the yellow trucks' roads just as they come, so red takes the long side below.
+    {272, "rby", {"1Y.+----b-+",
+                  "|--+-+....2",
+                  "|..|.|.....",
+                  "|+-+-+---+.",
+                  "r|.|.|...|R",
+                  "++.|.|...+-",
+                  ".|.|.y...|.",
+                  ".|.|.|...|.",
+                  ".+-+-+---+.",
+                  ".B.|.|.....",
+                  ".--+.+----3"}},
 };
 // clang-format on
 
