@@ -68,6 +68,20 @@ const DrawnLevel kBoards[] = {
                  "     ~   R ",
                  "2-r--x---- ",
                  "     ~     "}},
+    // 400: The last errand: the hoverboard's corner is left only over the button, which opens both bridges of
+    // the red truck's way down over the river and back up; the blue truck crosses the bottom of the red
+    // truck's way long before it comes, and the hoverboard sweeps its field in two loads, north first.
+    {400, "prb", {"1o..Y  2   ",
+                  " B..-  | R ",
+                  ".-...  r | ",
+                  "....y  | | ",
+                  "r...g  | | ",
+                  "G...G ~x~x~",
+                  "-...-  |B| ",
+                  ".....  ||| ",
+                  ".....  +++ ",
+                  ".R..g   b  ",
+                  "b-...   3  "}},
 };
 // clang-format on
 
