@@ -121,6 +121,20 @@ const DrawnLevel kBoards[] = {
                  "+-y-+~   +-",
                  "+---+x-*-+ ",
                  "2-y-+~     "}},
+    // 320: Everything of the set: the hoverboard's press opens both trucks' bridges and closes its own open
+    // footbridge, the yellow truck's press behind its bridge turns them all again, so the red truck must be
+    // over between the two presses and the hoverboard, its west crates loaded, crosses after the second.
+    {320, "pry", {" R   ~     ",
+                  " +-r-x----2",
+                  "     ~     ",
+                  "....o~.BG..",
+                  ".....=.--g.",
+                  ".r.1.~..R..",
+                  "...b.~..-..",
+                  "     ~   YY",
+                  "+-y-+~   -+",
+                  "+---+x+   |",
+                  "3-y-+~+*--+"}},
 };
 // clang-format on
 
