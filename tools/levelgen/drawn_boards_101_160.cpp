@@ -558,6 +558,19 @@ const DrawnLevel kBoards[] = {
               "|......b...",
               "|......|...",
               "+------+..."}},
+    // 144: 142 from the other side, with a bridge on the blue truck's way round by the south: the yellow
+    // truck presses on its way to its house and opens it.
+    {144, "rby", {"..1-------+",
+              "+-------+.|",
+              "|R......|.|",
+              "+--+....|.|",
+              "...|.Y.+r-+",
+              "...+-+o+y3.",
+              ".B.|...+b-+",
+              "+--+....|.|",
+              "|~......|.|",
+              "+x------+.|",
+              ".~2-------+"}},
     // 145: 143 from the other side, with a bridge on the red truck's long way: the yellow truck presses on
     // its way in and opens it.
     {145, "rby", {"+---r-----1",
