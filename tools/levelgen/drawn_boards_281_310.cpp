@@ -210,6 +210,20 @@ const DrawnLevel kBoards[] = {
                 "..~~~~.....",
                 "..r.1~.....",
                 "y....~....g"}},
+    // 301: The truck's road has one gap in the water beside it, the hoverboard's only way south: flown
+    // straight, the hoverboard would meet the truck there, so it starts with a step aside and crosses just
+    // behind it.
+    {301, "rp", {".....2.....",
+                 ".....b.....",
+                 ".....g.....",
+                 "...........",
+                 "~~~~~.~~~~R",
+                 "1-r--------",
+                 "~~~~~.~~~~~",
+                 "G...Y......",
+                 "-...-......",
+                 "..........B",
+                 ".y........-"}},
 };
 // clang-format on
 
