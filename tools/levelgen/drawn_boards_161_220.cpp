@@ -580,6 +580,32 @@ const DrawnLevel kBoards[] = {
               "+--..|.|..|",
               "|....|.+--+",
               "+----+....."}},
+    // 212: A yellow crate on the crossing of the two white trucks' roads: whichever passes first takes it,
+    // and only the one bound for the yellow house may; the other takes its bump.
+    {212, "ww", {"....2+.....",
+              ".....|.....",
+              ".....|.....",
+              ".....|.....",
+              "1..++|.....",
+              "+-b++y----+",
+              ".....|....|",
+              ".....|....|",
+              ".....|.B..|",
+              "Y....|.---+",
+              "-----+....."}},
+    // 216: One white truck presses on its way for the other's bridge: the other takes its bump, past their
+    // crossing, to come after the press.
+    {216, "ww", {"+--+...~B..",
+              "1..|...~--+",
+              "...y...~.++",
+              "...|...~.|.",
+              "...|...~.++",
+              "...o...~..|",
+              "...|...~..|",
+              "...|++.~..|",
+              "2b-+++-x+.|",
+              "...|..Y~|.|",
+              "...+---~+-+"}},
 };
 // clang-format on
 
