@@ -153,7 +153,8 @@ const DrawnLevel kBoards[] = {
               "..+--+--+.|",
               "..B..|...R|",
               "..+--+...-+"}},
-    // 175: One truck: a parked truck on the short way, a yellow door on the next; the long way round is the one.
+    // 175: One truck: a parked truck on the short way, a yellow door on the next; the long way round is the
+    // one.
     {175, "bg", {"...........",
               "+b---+.....",
               "|....|...B.",
@@ -189,7 +190,8 @@ const DrawnLevel kBoards[] = {
               "|.|.|.~y..|",
               "|.|.|R~|..|",
               "+-+.+-~+--+"}},
-    // 178: A red crate that a parked truck keeps from the red truck: the white truck carries it and loops to let red cross.
+    // 178: A red crate that a parked truck keeps from the red truck: the white truck carries it and loops to
+    // let red cross.
     {178, "wrgy", {"+---r+-++..",
               "|...|+-+|..",
               "+-1.3...|..",
@@ -201,7 +203,8 @@ const DrawnLevel kBoards[] = {
               "|..R....|.|",
               "|..+----+R|",
               "+-2......-+"}},
-    // 180: All of it: the yellow truck presses for the blue one, a parked truck, a crate on a bend, a crossing.
+    // 180: All of it: the yellow truck presses for the blue one, a parked truck, a crate on a bend, a
+    // crossing.
     {180, "rbyg", {"+-b----+...",
               "|Y.....|...",
               "+------+oy+",
@@ -447,7 +450,8 @@ const DrawnLevel kBoards[] = {
               "++-+-=+..|.",
               ".|.|.~|..++",
               ".+-+.~+-b-+"}},
-    // 201: Roads apart: the red truck's button opens the blue truck's bridge, so blue takes the long way round.
+    // 201: Roads apart: the red truck's button opens the blue truck's bridge, so blue takes the long way
+    // round.
     {201, "br", {"+-r--+~+b-+",
               "+--2.|~|..|",
               "+---o+~|..|",
@@ -471,7 +475,8 @@ const DrawnLevel kBoards[] = {
               ".|....|.|.|",
               ".|..R.|.+b+",
               "1r-o--+...."}, 1},
-    // 203: Two presses: the red truck's first button opens both bridges and its second closes them; cross between.
+    // 203: Two presses: the red truck's first button opens both bridges and its second closes them; cross
+    // between.
     {203, "ybr", {"+2+~+-----+",
               "b-+x+B....|",
               "|.|~.-----+",
@@ -483,7 +488,8 @@ const DrawnLevel kBoards[] = {
               "|.|~.-----+",
               "y-+x+.....|",
               "1-+~+-----+"}, 1},
-    // 204: One press turns both bridges: the blue truck must be over its open one before the red truck opens its own.
+    // 204: One press turns both bridges: the blue truck must be over its open one before the red truck opens
+    // its own.
     {204, "br", {"+r+-+~+---+",
               "|.|.|~|...|",
               "|.|.ox+...|",
@@ -495,7 +501,8 @@ const DrawnLevel kBoards[] = {
               "|...+=--+-+",
               "|...|~..|.|",
               "+---+~..+b+"}, 1},
-    // 205: The yellow truck presses once for both bridges: the red and blue trucks would come too early and go round.
+    // 205: The yellow truck presses once for both bridges: the red and blue trucks would come too early and
+    // go round.
     {205, "rby", {"....+o+....",
               "....y.|....",
               "1-+.|.|.+-2",
@@ -507,7 +514,8 @@ const DrawnLevel kBoards[] = {
               ".|..|..|.|.",
               ".+r-+..+-b.",
               "..........."}, 1},
-    // 206: The red truck's press raises the button on the blue truck's short way: pressed, it would close the bridge again.
+    // 206: The red truck's press raises the button on the blue truck's short way: pressed, it would close the
+    // bridge again.
     {206, "br", {"2-o-+~.+-b+",
               "....|~.|..|",
               "+-r-+~.|..|",
@@ -519,7 +527,8 @@ const DrawnLevel kBoards[] = {
               "|...+x-+--+",
               "|...|~.|B..",
               "1-*-+~.+-.."}, 1},
-    // 207: The red truck's press opens the yellow truck's bridge and closes the blue one's: blue over first, yellow after.
+    // 207: The red truck's press opens the yellow truck's bridge and closes the blue one's: blue over first,
+    // yellow after.
     {207, "ybr", {"+-----+~+2+",
               "|....B+=+-b",
               "+-----.~|.|",
@@ -531,7 +540,8 @@ const DrawnLevel kBoards[] = {
               "+-----.~|.|",
               "|.....+x+-y",
               "+-----+~+-1"}, 1},
-    // 208: Two presses by two trucks: the red truck's opens the yellow truck's bridge, the blue truck's closes it.
+    // 208: Two presses by two trucks: the red truck's opens the yellow truck's bridge, the blue truck's
+    // closes it.
     {208, "ryb", {"1R.......B3",
               "|-+.....+-|",
               "|.|.++..|.|",
@@ -543,7 +553,8 @@ const DrawnLevel kBoards[] = {
               "|.|..||.|.*",
               "|.|..++.|.|",
               "+-+..2..+-+"}, 1},
-    // 209: A chain of presses: red opens the blue truck's bridge, blue beyond it reopens the yellow one's; yellow waits.
+    // 209: A chain of presses: red opens the blue truck's bridge, blue beyond it reopens the yellow one's;
+    // yellow waits.
     {209, "ryb", {"+-r+.~.2--+",
               "1.R|Y~+--+|",
               "+--|-=+--+|",
@@ -555,7 +566,8 @@ const DrawnLevel kBoards[] = {
               "|...+x*-+-+",
               "|...|~..|.|",
               "+-3-+~..+b+"}, 1},
-    // 210: All of it: the red truck's short way presses too early for the blue truck; yellow loops to come after the press.
+    // 210: All of it: the red truck's short way presses too early for the blue truck; yellow loops to come
+    // after the press.
     {210, "ybr", {"+-----+~+-+",
               "|....B+=+-b",
               "+-----.~|.|",

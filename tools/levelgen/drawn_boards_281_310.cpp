@@ -20,7 +20,8 @@ const DrawnLevel kBoards[] = {
                 "..g.. .-.-.",
                 "..... ..R..",
                 "........-.."}},
-    // 283: Water is a wall: crates and houses face each other across a lake, and the hoverboard flies round it twice.
+    // 283: Water is a wall: crates and houses face each other across a lake, and the hoverboard flies round
+    // it twice.
     {283, "p", {"...........",
                 ".r..y..b.G.",
                 ".........-.",
@@ -32,7 +33,8 @@ const DrawnLevel kBoards[] = {
                 ".B..Y..R-..",
                 ".-..-..-.1.",
                 "g.........."}},
-    // 284: A spit one cell wide is flown once: the house at its end is the last stop, so its crate, in the far corner, must come on top.
+    // 284: A spit one cell wide is flown once: the house at its end is the last stop, so its crate, in the
+    // far corner, must come on top.
     {284, "p", {"b..........",
                 ".r...g...y.",
                 "...........",
@@ -56,7 +58,8 @@ const DrawnLevel kBoards[] = {
                 " ..g...    ",
                 " ......    ",
                 " b.....    "}},
-    // 287: Two halves meet at one cell, crossed once: whatever the far half wants must be on board when the hoverboard crosses.
+    // 287: Two halves meet at one cell, crossed once: whatever the far half wants must be on board when the
+    // hoverboard crosses.
     {287, "p", {"..... b....",
                 ".r..G .R.Y.",
                 "....- .-.-.",
@@ -68,7 +71,8 @@ const DrawnLevel kBoards[] = {
                 "..... ...-.",
                 "..g.. .B...",
                 "y......-..."}},
-    // 289: Doors on the only way into the far field: the far house's crate goes in first, at the bottom of the stack.
+    // 289: Doors on the only way into the far field: the far house's crate goes in first, at the bottom of
+    // the stack.
     {289, "p", {"...........",
                 ".r...g...B.",
                 "......~~~-.",
@@ -93,8 +97,8 @@ const DrawnLevel kBoards[] = {
                 ".Y.Y.-...R.",
                 ".-.-.~...-.",
                 "..1..~....."}},
-    // 292: Three footbridges: over with the yellow crate, back with the blues, over again with the last three;
-    // the far bank is visited twice.
+    // 292: Three footbridges: over with the yellow crate, back with the blues, over again with the last
+    // three; the far bank is visited twice.
     {292, "p", {"g....~.....",
                 ".....-.....",
                 ".....~.R.G.",
@@ -119,8 +123,8 @@ const DrawnLevel kBoards[] = {
                 ".-.........",
                 "..........Y",
                 "1.........-"}},
-    // 294: One footbridge only: crossed once, so the near bank's own work comes first and the far bank's three
-    // crates go over together, in the order of their houses.
+    // 294: One footbridge only: crossed once, so the near bank's own work comes first and the far bank's
+    // three crates go over together, in the order of their houses.
     {294, "p", {"......~....",
                 ".b...y~..R.",
                 "......~..-.",
@@ -132,8 +136,8 @@ const DrawnLevel kBoards[] = {
                 "......~..-.",
                 "....g.~....",
                 "......~...."}},
-    // 295: Two rivers, three banks: in by the north footbridges, out by the south ones, and the middle bank is
-    // crossed twice, once each way.
+    // 295: Two rivers, three banks: in by the north footbridges, out by the south ones, and the middle bank
+    // is crossed twice, once each way.
     {295, "p", {"g..~...~...",
                 "...-...-.R.",
                 "...~.G.~.-.",
@@ -159,7 +163,8 @@ const DrawnLevel kBoards[] = {
                 ".-.-.-.....",
                 "b...1~....y"}},
     // 297: Two rivers crossing make four fields round a pond of water, one footbridge between each two: the
-    // way round them is a ring, and the second red crate rides it at the bottom of the stack for three fields.
+    // way round them is a ring, and the second red crate rides it at the bottom of the stack for three
+    // fields.
     {297, "p", {"r....~..b..",
                 ".....-...R.",
                 ".....~...-.",
@@ -184,8 +189,8 @@ const DrawnLevel kBoards[] = {
                 ".....-.....",
                 ".Y...~..g..",
                 ".-.1.~....."}},
-    // 299: Three footbridges and a spit: the last house stands at the end of a strip one cell wide, flown into
-    // once, so its crate rides the last crossing at the bottom of the stack.
+    // 299: Three footbridges and a spit: the last house stands at the end of a strip one cell wide, flown
+    // into once, so its crate rides the last crossing at the bottom of the stack.
     {299, "p", {".....~.....",
                 ".....-....g",
                 ".G.R.~.....",

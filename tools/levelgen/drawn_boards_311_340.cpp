@@ -24,8 +24,8 @@ const DrawnLevel kBoards[] = {
                  "2-y----x---",
                  "       ~   "}},
     // 312: The other way round: the hoverboard's only way over the river is a closed footbridge, and the
-    // button is on the yellow truck's road, out of the hoverboard's reach; the truck presses it on its way, and
-    // the hoverboard fetches the west crates before it crosses.
+    // button is on the yellow truck's road, out of the hoverboard's reach; the truck presses it on its way,
+    // and the hoverboard fetches the west crates before it crosses.
     {312, "py", {"....~......",
                  "g...~....b.",
                  "....~...G..",
@@ -50,9 +50,9 @@ const DrawnLevel kBoards[] = {
                  "   +-+~   |",
                  "2+-+-+xy--+",
                  " +-+  ~    "}},
-    // 314: The press that opens the hoverboard's footbridge closes the yellow truck's bridge: pressed at once,
-    // it would close before the truck is over, so the hoverboard takes its west crate first and never needs
-    // the south footbridge back.
+    // 314: The press that opens the hoverboard's footbridge closes the yellow truck's bridge: pressed at
+    // once, it would close before the truck is over, so the hoverboard takes its west crate first and never
+    // needs the south footbridge back.
     {314, "py", {".....~..r..",
                  ".....~.....",
                  ".1...~..R..",
@@ -64,9 +64,9 @@ const DrawnLevel kBoards[] = {
                  "  Y  ~     ",
                  "  +--=-y--2",
                  "     ~     "}},
-    // 316: A second button, down, lies on the north footbridge: the first press pops it up, and crossing there
-    // would close the truck's bridge again. The hoverboard presses at its start, takes the red crate home in
-    // the west and goes east by the south footbridge, leaving the second button alone.
+    // 316: A second button, down, lies on the north footbridge: the first press pops it up, and crossing
+    // there would close the truck's bridge again. The hoverboard presses at its start, takes the red crate
+    // home in the west and goes east by the south footbridge, leaving the second button alone.
     {316, "py", {".....~..b..",
                  ".r...~.....",
                  "....1*..G..",
@@ -78,9 +78,9 @@ const DrawnLevel kBoards[] = {
                  "     ~ Y   ",
                  "2--y-x-+   ",
                  "     ~     "}},
-    // 317: The truck's own press closes the bridges again: the hoverboard presses its button, the yellow truck
-    // waits a loop for it, crosses and presses its own button behind the bridge, and the hoverboard, coming
-    // round its field, flies over its button a second time to open its footbridge once more.
+    // 317: The truck's own press closes the bridges again: the hoverboard presses its button, the yellow
+    // truck waits a loop for it, crosses and presses its own button behind the bridge, and the hoverboard,
+    // coming round its field, flies over its button a second time to open its footbridge once more.
     {317, "py", {".g...~..y..",
                  ".....~..G..",
                  ".r...~..-..",
@@ -93,8 +93,8 @@ const DrawnLevel kBoards[] = {
                  "2y+-+x-*-+ ",
                  "  +-+~     "}},
     // 318: The long wait: the press comes at the end of the hoverboard's round of the west, so the yellow
-    // truck winds through all three rows of its road to meet it, and the second button on the north footbridge
-    // closes its bridge only once it is over.
+    // truck winds through all three rows of its road to meet it, and the second button on the north
+    // footbridge closes its bridge only once it is over.
     {318, "py", {".g....~...b",
                  "...R..~....",
                  ".r.-..*....",
@@ -106,9 +106,9 @@ const DrawnLevel kBoards[] = {
                  "+----+~ --+",
                  "+-y--+x+  |",
                  "2----+~+--+"}},
-    // 319: Each presses for the other: the hoverboard's press opens the truck's bridge and closes its own open
-    // footbridge; the truck fetches its two crates along its winding road, crosses and presses behind the
-    // bridge, and that opens the footbridge again for the hoverboard, which fills the wait with its west
+    // 319: Each presses for the other: the hoverboard's press opens the truck's bridge and closes its own
+    // open footbridge; the truck fetches its two crates along its winding road, crosses and presses behind
+    // the bridge, and that opens the footbridge again for the hoverboard, which fills the wait with its west
     // crates.
     {319, "py", {".g...~..y..",
                  ".r...~..G..",

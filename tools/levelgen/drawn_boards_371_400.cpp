@@ -25,10 +25,10 @@ const DrawnLevel kBoards[] = {
                   "2    ~ b R ",
                   "+-r--x-+-- ",
                   "     ~ +--3"}},
-    // 392: One press, two bridges: the red and the blue trucks come down side by side to their closed bridges,
-    // and the hoverboard's corner is left only over the button, so its first move opens both. South of the
-    // river the two trucks' roads cross: the blue truck is over the crossing before the red one comes. The
-    // hoverboard works its field in two sweeps.
+    // 392: One press, two bridges: the red and the blue trucks come down side by side to their closed
+    // bridges, and the hoverboard's corner is left only over the button, so its first move opens both. South
+    // of the river the two trucks' roads cross: the blue truck is over the crossing before the red one comes.
+    // The hoverboard works its field in two sweeps.
     {392, "prb", {" 2 3  G..o1",
                   " r b  -..B ",
                   " | |  ...-.",
@@ -41,8 +41,8 @@ const DrawnLevel kBoards[] = {
                   "   |B .B..-",
                   "   +- .-.g."}},
     // 394: One truck, two crossings of one river: the red truck drives south over one closed bridge and back
-    // north over the other, and one press opens both. The hoverboard's corner is left only over the button, so
-    // its first move opens them; it works its field north and back while the truck goes round.
+    // north over the other, and one press opens both. The hoverboard's corner is left only over the button,
+    // so its first move opens them; it works its field north and back while the truck goes round.
     {394, "pr", {".G.Y.  2   ",
                  ".-.-.  | R ",
                  "...g.  r | ",

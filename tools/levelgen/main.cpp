@@ -92,9 +92,9 @@ int tryDrawing(const fs::path& file, int level, int par, int drops, std::uint64_
   const rules::Board board = levelgen::boardOf(*design);
   if (design->hover) {
     // Where the bound meets par it proves it (see makeDrawn), whatever the solver manages.
-    std::printf("bound %d, keeping sides %d, driven %d, keeping sides %d\n", levelgen::lowerBound(board).steps,
-                levelgen::lowerBound(board, true).steps, levelgen::avoidingBound(board).steps,
-                levelgen::avoidingBound(board, nullptr, true).steps);
+    std::printf("bound %d, keeping sides %d, driven %d, driven keeping sides %d\n",
+                levelgen::lowerBound(board).steps, levelgen::lowerBound(board, true).steps,
+                levelgen::avoidingBound(board).steps, levelgen::avoidingBound(board, nullptr, true).steps);
   }
   rules::SolverOptions options;
   options.nodeBudget = budget;
