@@ -4,7 +4,7 @@ namespace zembrio::levelgen {
 
 namespace {
 
-// Levels 371 to 400 of the hover world, drawn by hand set by set (docs/levels.md has the plan); the rest
+// Levels 391 to 400 of the hover world, drawn by hand set by set (docs/levels.md has the plan); the rest
 // of the stretch is still made by the recipes. "p" among the vehicle colours is the hoverboard.
 // Their pars are proven by the bound (each vehicle's own errand at its shortest), which counts
 // every bridge as open: where a truck needs the hoverboard's press, the run of the bound's plan
@@ -87,6 +87,6 @@ const DrawnLevel kBoards[] = {
 
 }  // namespace
 
-std::span<const DrawnLevel> drawnBoards371to400() { return kBoards; }
+std::span<const DrawnLevel> drawnBoards391to400() { return kBoards; }
 
 }  // namespace zembrio::levelgen

@@ -4,7 +4,7 @@ namespace zembrio::levelgen {
 
 namespace {
 
-// Levels 311 to 340 of the hover world, drawn by hand set by set (docs/levels.md has the plan); the rest
+// Levels 311 to 330 of the hover world, drawn by hand set by set (docs/levels.md has the plan); the rest
 // of the stretch is still made by the recipes. "p" among the vehicle colours is the hoverboard. The
 // trucks' roads run between sea and water where the hoverboard must not take over their errands, so
 // that a button on one side is a press the other side needs.
@@ -140,6 +140,6 @@ const DrawnLevel kBoards[] = {
 
 }  // namespace
 
-std::span<const DrawnLevel> drawnBoards311to340() { return kBoards; }
+std::span<const DrawnLevel> drawnBoards311to330() { return kBoards; }
 
 }  // namespace zembrio::levelgen

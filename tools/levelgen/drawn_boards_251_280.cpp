@@ -1,0 +1,143 @@
+#include "levelgen/drawn_boards.h"
+
+namespace zembrio::levelgen {
+
+namespace {
+
+// Levels 251 to 280 drawn by hand (docs/levels.md has the plan); the rest of the stretch is
+// still made by the recipes. Grass far from every road turns to sea.
+// clang-format off
+const DrawnLevel kBoards[] = {
+    // 251: Three trucks, three crossings: the red and the blue truck would meet where their roads cross;
+    // red's loop would bring it to the yellow truck's crossing just as yellow comes, so blue takes its
+    // loop.
+    {251, "rby", {"1..+-b2....",
+                  "++.++..+--+",
+                  "||.||..|..|",
+                  "++.++..|.Ry",
+                  "r..|...|.||",
+                  "+--+---+-+|",
+                  "...|...|..|",
+                  "Y..|...|..|",
+                  "---+---+..3",
+                  "B..|.......",
+                  "---+......."}},
+    // 255: A parked truck closes the red truck's short way: its way round crosses the blue and the yellow
+    // trucks' roads and would come to yellow's crossing just as yellow does, so red takes its loop and
+    // comes after both.
+    {255, "rbyg", {"..2-+......",
+                   "....b.Y....",
+                   "....|.|.R..",
+                   "1r+-+4+-+..",
+                   "..|.|.|.|..",
+                   "..|.|.|.|..",
+                   "..|.|.|.|..",
+                   "..+++-+-+.3",
+                   "..++|.|...|",
+                   "...B|.|...|",
+                   "...-+.+-y-+"}},
+    // 257: A chain at two crossings: the blue truck waits by its loop for the red truck, and would then
+    // come to the yellow truck's crossing just as yellow does, so yellow waits by its loop too.
+    {257, "rby", {".....+b+2.3",
+                  ".....|++.R|",
+                  "1-r--+----|",
+                  ".....|....|",
+                  ".....|....|",
+                  ".....|....|",
+                  ".Y...|....|",
+                  ".----+y++-+",
+                  ".....|.++..",
+                  ".....|.B...",
+                  ".....+--..."}},
+    // 256: Where to wait: the red truck's crate lies on the crossing with the blue truck's road, so blue
+    // must come later; its loop before the yellow truck's crossing would bring it there just as yellow
+    // comes, so blue waits by the loop after it.
+    {256, "rby", {"..+-------+",
+                  "..|...Y...|",
+                  "..|...-+..1",
+                  "B.|....|++.",
+                  "--r-++-++++",
+                  "..|.++.|..|",
+                  "..|....|..b",
+                  "R.|....|..|",
+                  "--+....|..|",
+                  ".......|..|",
+                  "..3-y--+..2"}},
+    // 259: A parked truck closes the blue truck's short way; its way round crosses the red truck's road
+    // where red's crate lies, so blue waits by its loop at the top until red has taken it; the yellow
+    // truck crosses both roads ahead of them.
+    {259, "rbyg", {"1..++--b2.3",
+                   "|..||.....|",
+                   "|..++-+...|",
+                   "|...|.|...y",
+                   "|...4.|...|",
+                   "|...|.|...|",
+                   "+---+-r-+.|",
+                   "....|Y|.|.|",
+                   ".B..|-+-+-+",
+                   ".---+-+.|.R",
+                   "........+--"}},
+    // 267: The white truck clears the way on both sides of the rivers: it takes the green crate off the
+    // red truck's road and the yellow one off the blue truck's, and both wait by their loops; its stack
+    // comes off in the order of its houses.
+    {267, "rwb", {".2---+.....",
+                  "1-++-g-r-+.",
+                  "..++.|...|.",
+                  "~~~~~=~~~=~",
+                  "+--+.|...|.",
+                  "+3.|.|R..|.",
+                  "+-++.|---+.",
+                  "~~=~~=~~~~~",
+                  "..b..|B....",
+                  "..+--y-.Y.G",
+                  ".....+-----"}},
+    // 264: The white truck takes the green crate off the red truck's road, crosses the upper river and
+    // presses: the press opens its own bridge and the blue truck's on the lower river and closes the red
+    // truck's on the upper one, so red waits by its loop for the crate yet must be over before the press,
+    // and blue comes up after it.
+    {264, "rwb", {".2---+.....",
+                  "1-++-gr+...",
+                  "..++.|.|...",
+                  "~~~~~=~=~~~",
+                  ".....|.|.B.",
+                  ".....|.|R|.",
+                  ".o---+.+-|.",
+                  "~x~~~~~~~x~",
+                  "3|.....G.|.",
+                  "|+------.|.",
+                  "+--b-----+."}},
+    // 273: 264's window on rivers that run down: the white truck takes the green crate off the red truck's
+    // road and presses; red waits by its loop for the crate yet must be over the river before the press,
+    // and the press opens the blue truck's bridge and the white truck's own.
+    {273, "rwb", {".1.~...~3-+",
+                  "2|.~..+x-+|",
+                  "|++~..o~.||",
+                  "|++~..|~.|b",
+                  "||.~..|~.||",
+                  "+g-=--+~.||",
+                  ".r.~..R~.||",
+                  ".+-=---~G||",
+                  "...~B..~-+|",
+                  "...~---x--+",
+                  "...~...~..."}},
+    // 272: The short side or the long side: the red truck's short way round the block would cross the blue
+    // and the yellow trucks' roads just as they come, so red takes the long side below.
+    {272, "rby", {"1Y.+----b-+",
+                  "|--+-+....2",
+                  "|..|.|.....",
+                  "|+-+-+---+.",
+                  "r|.|.|...|R",
+                  "++.|.|...+-",
+                  ".|.|.y...|.",
+                  ".|.|.|...|.",
+                  ".+-+-+---+.",
+                  ".B.|.|.....",
+                  ".--+.+----3"}},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const DrawnLevel> drawnBoards251to280() { return kBoards; }
+
+}  // namespace zembrio::levelgen
