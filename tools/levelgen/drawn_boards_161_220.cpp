@@ -605,6 +605,32 @@ const DrawnLevel kBoards[] = {
               ".....|.B..|",
               "Y....|.---+",
               "-----+....."}},
+    // 214: One narrow way for two white trucks, and a road is driven once: one takes the neck, the other
+    // the long way round above, for the way round below is the red truck's road with its house on it.
+    {214, "wwr", {".+--------+",
+                  ".+----b--+|",
+                  ".|1------+|",
+                  ".|......B.|",
+                  ".|...+---++",
+                  ".+---+.Y...",
+                  ".|...+-+--+",
+                  ".|2------+|",
+                  ".+---y---+|",
+                  ".|R.......3",
+                  ".+---r----+"}},
+    // 215: The narrow way again, and the top white truck's stack (green on blue) wants the green house
+    // first, which only the neck brings: it takes the neck, and the other goes the long way round below.
+    {215, "ww", {".+--------+",
+                 ".+g---b--+|",
+                 ".|1------+|",
+                 ".|....G.B.|",
+                 ".|...+-+-++",
+                 ".+---+.Y...",
+                 ".|...+-+--+",
+                 ".|2------+|",
+                 ".+---y---+|",
+                 ".+--------+",
+                 "..........."}},
     // 216: One white truck presses on its way for the other's bridge: the other takes its bump, past their
     // crossing, to come after the press.
     {216, "ww", {"+--+...~B..",
