@@ -64,6 +64,21 @@ const DrawnLevel kBoards[] = {
                  "  Y  ~     ",
                  "  +--=-y--2",
                  "     ~     "}},
+    // 315: One press turns two trucks' bridges: it closes the red truck's open bridge and opens the yellow
+    // truck's. The button lies two steps from the hoverboard, but pressed at once it would close the bridge
+    // under the red truck, so the hoverboard circles its start and presses on its way to the first crate,
+    // once the red truck is over and before the yellow one has come round from its crate.
+    {315, "pry", {"   b...g   ",
+                  " R ..Y.. Y ",
+                  "++ .o-.R | ",
+                  "r  .1..- | ",
+                  "++ ..... | ",
+                  "~=~~|~|~~x~",
+                  " | ..... |3",
+                  " | .B.G. ||",
+                  " | .-.-. ||",
+                  " | r...y ||",
+                  "2+ ..... y+"}},
     // 316: A second button, down, lies on the north footbridge: the first press pops it up, and crossing
     // there would close the truck's bridge again. The hoverboard presses at its start, takes the red crate
     // home in the west and goes east by the south footbridge, leaving the second button alone.
