@@ -563,6 +563,48 @@ const DrawnLevel kBoards[] = {
                  "|Br..~.+--|",
                  "|-+--=----+",
                  "1.+-2~....."}},
+    // 94: Over and back: the red truck's press closes the white truck's bridge behind it and opens the one it
+    // comes home over, so the white truck fetches both far crates in one round, and the red truck goes round
+    // its loop to press in between.
+    {94, "wr", {"......~....",
+                "......~....",
+                "+-y---=---+",
+                "1.....~...|",
+                ".++...~+g-+",
+                ".++...~|...",
+                "+r+o+.~+-b+",
+                "2Y.G|.~.B.|",
+                ".---+-x---+",
+                "R...|.~....",
+                "----+.~...."}},
+    // 95: Two trucks hurry, one waits: the white truck takes its three crates over before the red truck's
+    // press, which the red truck's long way round the north brings late enough; the press opens the blue
+    // truck's bridge, so the blue truck, come from the far corner, takes its bump to cross after.
+    {95, "wrb", {"++...~.....",
+                 "||...~.GY..",
+                 "||.+-=----+",
+                 "||.g.~...B|",
+                 "||.|.~..R-+",
+                 "2+r+ox---..",
+                 "...y.~....3",
+                 ".B.|.~..++|",
+                 ".-++-x+.||b",
+                 "...b.~|.|||",
+                 "1--+.~+-+++"}},
+    // 96: The press and the crossing: the red truck's loop brings its press after the white truck's three
+    // crates are over and keeps it off the crossing until the white truck has passed on its round; the press
+    // opens the blue truck's bridge, so the blue truck goes round the bottom loop.
+    {96, "wrb", {"....~......",
+                 "....~...Y..",
+                 "+ygb=+---+.",
+                 "|...~|...|.",
+                 "1...~|...|R",
+                 ".+-ox+---+-",
+                 ".|.|~|B.G|3",
+                 ".+-+~+---+|",
+                 "B..r~.....|",
+                 "--++x+---b+",
+                 "...2~+---+."}},
 };
 // clang-format on
 
