@@ -644,6 +644,32 @@ const DrawnLevel kBoards[] = {
               "2b-+++-x+.|",
               "...|..Y~|.|",
               "...+---~+-+"}},
+    // 218: The top white truck's stack cannot carry the green crate over the blue and red houses: it waits by
+    // its loop while the other takes it off their crossing, on its way round to the green house.
+    {218, "ww", {"......+---+",
+                 "+-++--g-b+|",
+                 "|.++..|..||",
+                 "r.....|..||",
+                 "1.....|..||",
+                 "......|..||",
+                 "......|..||",
+                 "....R.|B.||",
+                 "....--+--+|",
+                 "....2y+Y.G|",
+                 ".......---+"}},
+    // 220: All of it: the top white truck waits by its loop, then crosses the other's road, so that the other
+    // is over the open bridge before its press opens its own; the other's stack comes off green first.
+    {220, "ww", {"...++..+--+",
+                 ".1r+++~|..|",
+                 "+----+=+..|",
+                 "|....|~...g",
+                 "y....|~...|",
+                 "2....o~...|",
+                 ".....|~Y.G|",
+                 ".....|~---+",
+                 ".....+x---+",
+                 "......~R..|",
+                 "......~---+"}},
 };
 // clang-format on
 
