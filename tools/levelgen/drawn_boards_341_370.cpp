@@ -240,6 +240,21 @@ const DrawnLevel kBoards[] = {
                  "...2-=y---.",
                  ".... ~ ..B.",
                  "1..r ~ ..-."}},
+    // 360: Everything of the set: the yellow truck's bridge over the river below the bay is closed, and the
+    // only button lies in the far northwest, on the hoverboard's way to the bay's head. The truck winds
+    // through every bend of its road to meet the press; the hoverboard rounds the head east along the north
+    // shore and back one row lower with the blue crate.
+    {360, "py", {".r.......b.",
+                 "o..........",
+                 ".B.......G.",
+                 ".-..   ..-.",
+                 ".G.g   ..R.",
+                 ".-..   ..-.",
+                 "...y   .gY.",
+                 "..1.   ..-.",
+                 "     ~    Y",
+                 "+++++x-y---",
+                 "2++++~     "}},
 };
 // clang-format on
 
