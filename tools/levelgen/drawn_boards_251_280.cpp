@@ -133,6 +133,35 @@ const DrawnLevel kBoards[] = {
                   ".+-+-+---+.",
                   ".B.|.|.....",
                   ".--+.+----3"}},
+    // 252: A chain of waits with two crates each: the red and the blue truck would meet where their roads
+    // cross; blue's loop would bring it to the yellow truck's crossing just as yellow comes, so red takes
+    // its loop at the top, and that brings red to yellow's other crossing just as yellow comes there, so
+    // yellow takes its loop too.
+    {252, "rby", {".......++..",
+                  ".1--r-r+++.",
+                  "..++.+---++",
+                  "+b++-+-b+||",
+                  "|R...|.R|||",
+                  "|----+--++|",
+                  "2....|B.|.|",
+                  "B+---+--+.|",
+                  "-+...y....|",
+                  "Y..Y.y.3+++",
+                  "-----+..++."}},
+    // 253: A parked truck closes the red truck's short way: its way round comes to the blue truck's crossing
+    // just as blue does, and red's loop would bring it to the yellow truck's crossing as yellow comes, so
+    // blue takes its loop by its start.
+    {253, "rbyg", {"++.........",
+                   "++--+..Y..Y",
+                   "|.++|+-----",
+                   "2.+++++....",
+                   "..|.b||....",
+                   "+r+4+++r--+",
+                   "|...b|....|",
+                   "1..B|yR...|",
+                   ".+--+|++.R|",
+                   ".|.B.|.+--+",
+                   ".+--.+y--3."}},
 };
 // clang-format on
 
