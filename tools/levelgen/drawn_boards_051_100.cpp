@@ -605,6 +605,34 @@ const DrawnLevel kBoards[] = {
                  "B..r~.....|",
                  "--++x+---b+",
                  "...2~+---+."}},
+    // 97: Two presses: the red truck's press closes the white truck's bridge and opens the blue one's, and
+    // lifts the blue truck's button; the blue truck's press, once the red truck is over, opens the white
+    // truck's way again, so the blue and the white trucks each take their bump to come after.
+    {97, "wbr", {"...++~.....",
+                 "...||~..BGY",
+                 "+-b++=-----",
+                 "|....~.3--+",
+                 "g....~....o",
+                 "|...+x--*+|",
+                 "y.+-+~...||",
+                 "|R+-+~.B.||",
+                 "|---+x+--+|",
+                 "|2..|~|...|",
+                 "1+-b+~+-r-+"}},
+    // 98: A coloured truck's one trip: the blue truck takes both its crates over before the red truck's
+    // press, which the red truck's deep bump brings after it; beyond the river the red truck crosses the blue
+    // truck's road first.
+    {98, "br", {".....~.....",
+                ".....~.....",
+                "+-b-b=---+.",
+                "|....~.R.|.",
+                "|....~.|.|.",
+                "|....~.|.|.",
+                "1.++.~B|B|.",
+                "..||.~-+-+.",
+                "..||.~.|...",
+                "2r+o-x-+...",
+                ".....~....."}},
 };
 // clang-format on
 
