@@ -657,6 +657,19 @@ const DrawnLevel kBoards[] = {
                  "....--+--+|",
                  "....2y+Y.G|",
                  ".......---+"}},
+    // 219: A full stack passes a crate by: the top white truck carries three, so it leaves the yellow crate on
+    // their crossing to the other, which waits by its loop so as not to meet it there.
+    {219, "ww", {"...........",
+                 "1-g-r-b-+..",
+                 "........|..",
+                 "........|..",
+                 "+-------y-+",
+                 "|.......|++",
+                 "|.......|++",
+                 "|.G..R.B|.|",
+                 "|.+-----+.|",
+                 "|Y........|",
+                 "+-.....2--+"}},
     // 220: All of it: the top white truck waits by its loop, then crosses the other's road, so that the other
     // is over the open bridge before its press opens its own; the other's stack comes off green first.
     {220, "ww", {"...++..+--+",
