@@ -229,6 +229,32 @@ const DrawnLevel kBoards[] = {
                  "-...-......",
                  "..........B",
                  ".y........-"}},
+    // 302: The one road over the river is the truck's: the hoverboard may cross the truck's road but never
+    // fly along it, so its crates go over by the far footbridge.
+    {302, "rp", {".....~.....",
+                 ".b...~.G.Y.",
+                 "..2..~.-.-.",
+                 ".y...~....R",
+                 "1-r--------",
+                 ".g...~.B...",
+                 ".....~.-..Y",
+                 ".....~....-",
+                 ".....~.....",
+                 ".....-.....",
+                 ".....~..y.."}},
+    // 303: A yellow crate lies on the truck's road, where the truck would pick it up and could not deliver
+    // its own: the hoverboard takes it off first, and the truck drives its loop to give it time.
+    {303, "rp", {"...........",
+                 "g.2..~~~~~.",
+                 ".....~+-+~~",
+                 ".....~|~|~~",
+                 "R....~|~|~~",
+                 "----y-+-+r1",
+                 ".....~~~~~~",
+                 "Y.....G.B..",
+                 "-.....-.-..",
+                 "..........b",
+                 "..........."}},
 };
 // clang-format on
 
