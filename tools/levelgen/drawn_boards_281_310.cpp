@@ -255,6 +255,19 @@ const DrawnLevel kBoards[] = {
                  "-.....-.-..",
                  "..........b",
                  "..........."}},
+    // 304: The hoverboard's way out of its pocket is one cell wide and comes out over the truck's road at the
+    // very tick the truck would get there: the hoverboard cannot wait, so the truck gives way round its loop.
+    {304, "rp", {"           ",
+                 "+r-1 .g... ",
+                 "|    .   . ",
+                 "| ++ . 2.b ",
+                 "| || .  R  ",
+                 "+-++-----  ",
+                 "~~~~~.~~~~~",
+                 ".G....Y...y",
+                 ".-....-....",
+                 ".....Y...B.",
+                 "y....-...-."}},
 };
 // clang-format on
 
