@@ -644,6 +644,20 @@ const DrawnLevel kBoards[] = {
               "2b-+++-x+.|",
               "...|..Y~|.|",
               "...+---~+-+"}},
+    // 217: One press for three: the top white truck presses past its open bridge, which closes the red truck's
+    // bridge and opens the other white truck's; it waits by its loop until red is over, and the other waits by
+    // its own loop for the press, then crosses the red truck's road behind it.
+    {217, "wwr", {".....~.....",
+                  "+b-g+~B..G.",
+                  "|R.++~----+",
+                  "1|.++~....|",
+                  ".|..|~.+--+",
+                  ".|..+=o+..Y",
+                  ".|...~+---+",
+                  ".+---=+--r+",
+                  "+---2~|3..|",
+                  "|++.+x+|..|",
+                  "+++y+~.+--+"}},
     // 218: The top white truck's stack cannot carry the green crate over the blue and red houses: it waits by
     // its loop while the other takes it off their crossing, on its way round to the green house.
     {218, "ww", {"......+---+",
