@@ -6,9 +6,10 @@ namespace {
 
 // Levels 341 to 370 of the hover world, drawn by hand set by set (docs/levels.md has the plan); the rest
 // of the stretch is still made by the recipes. "p" among the vehicle colours is the hoverboard.
-// Their pars are proven by the bound (each vehicle's own errand at its shortest), which counts
-// every bridge as open: where a truck needs the hoverboard's press, the run of the bound's plan
-// shows that the press comes in time.
+// Where each vehicle may drive its own errand at its shortest, the bound proves the par; it counts
+// every bridge as open, so where a truck needs the hoverboard's press, the run of the bound's plan
+// shows that the press comes in time. Where one must wait for the other, the solver proves it, so
+// those boards keep the hoverboard to strips of land and the trucks to roads between sea and water.
 // clang-format off
 const DrawnLevel kBoards[] = {
     // 341: The depot and the town: eight crates in four colours wait on the west shore, their houses stand
@@ -255,6 +256,20 @@ const DrawnLevel kBoards[] = {
                  "     ~    Y",
                  "+++++x-y---",
                  "2++++~     "}},
+    // 361: A red crate lies on the yellow truck's only road, where the hoverboard's one way south crosses
+    // it. The truck would reach it first, and could never deliver it; so the truck takes the loop of its
+    // road while the hoverboard, with the blue crate of the north, lifts the red one off and goes on south.
+    {361, "py", {"           ",
+                 "           ",
+                 "  ....1. Y ",
+                 "  ...... | ",
+                 "  ..b... | ",
+                 "     .   | ",
+                 "+y+-+r---+ ",
+                 "2 +-+.     ",
+                 "......g...g",
+                 ".R..B..G.G.",
+                 ".-..-..-.-."}},
 };
 // clang-format on
 
