@@ -633,6 +633,36 @@ const DrawnLevel kBoards[] = {
                 "..||.~.|...",
                 "2r+o-x-+...",
                 ".....~....."}},
+    // 99: Over and back, and the long wait: the red truck's press closes the white truck's way out and the
+    // blue truck's bridge and opens the white truck's way home and its own, so it goes all the way round its
+    // ring to press after the white truck's long gathering; the blue truck crosses the ring and its bridge
+    // long before.
+    {99, "wrb", {".......~...",
+                 ".......~YY.",
+                 "+-y----=--+",
+                 "|+----+~.B|",
+                 "||+b--+=--|",
+                 "|||...|~..|",
+                 "y|3...ox+.|",
+                 "|+----r~|Rg",
+                 "|G..2-+~+-|",
+                 "+------x--+",
+                 "1......~..."}},
+    // 100: Everything of the set, 97's meeting from the other side: the red truck's press closes the white
+    // truck's bridge and opens the blue truck's and its own, and lifts the blue button; the blue truck takes
+    // both its crates over and presses once the red truck is over, which opens the white truck's way again,
+    // and the white truck's stack of three crosses after its bump.
+    {100, "wbr", {".....~++...",
+                  "YGB..~||...",
+                  "-----=++b-+",
+                  "+--3.~....|",
+                  "o....~....g",
+                  "|+*--x+...|",
+                  "||...~+-+Ry",
+                  "||BB.~+-+||",
+                  "|+--+x+--+|",
+                  "|...|~|..2|",
+                  "+-r-+~+bb+1"}},
 };
 // clang-format on
 
