@@ -268,6 +268,20 @@ const DrawnLevel kBoards[] = {
                  ".-....-....",
                  ".....Y...B.",
                  "y....-...-."}},
+    // 306: The yellow crate on the truck's road and the truck's bridge together: the hoverboard takes the
+    // crate off while the truck winds round its loop, and the crate rides at the bottom of the stack the long
+    // way round by the footbridge.
+    {306, "rp", {".....~     ",
+                 ".++.2~     ",
+                 ".||..~     ",
+                 ".||..~~~~~R",
+                 "1++y---r---",
+                 ".....~~~~~~",
+                 "b....~..B.Y",
+                 ".....~..-.-",
+                 ".....-...B.",
+                 ".....~.G.-.",
+                 "g....~.-..b"}},
 };
 // clang-format on
 
