@@ -40,6 +40,21 @@ const DrawnLevel kBoards[] = {
                   " +-+- b...R",
                   "   |B .B..-",
                   "   +- .-.g."}},
+    // 393: The press that closes: the blue truck's bridge is open and the red truck's closed, and the one
+    // button turns both. The hoverboard takes the blue crate off its start and presses on its third move, just
+    // after the blue truck is over and before the red one comes; south of the river it works round the bank
+    // and brings the yellow and green crates home over the footbridge.
+    {393, "prb", {"....r. +r-+",
+                  ".R.Y.G | R|",
+                  ".-.-.- |+-|",
+                  "1..B.. |+-+",
+                  ".b.-.. | 3 ",
+                  "~o~~|~~x~=~",
+                  "r...g. | |2",
+                  "...B.. | b|",
+                  "...-.. +-++",
+                  "y...R. B | ",
+                  "b...-. --+ "}},
     // 394: One truck, two crossings of one river: the red truck drives south over one closed bridge and back
     // north over the other, and one press opens both. The hoverboard's corner is left only over the button,
     // so its first move opens them; it works its field north and back while the truck goes round.
