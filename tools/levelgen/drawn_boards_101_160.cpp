@@ -597,6 +597,20 @@ const DrawnLevel kBoards[] = {
               "...+--+--+.",
               "......|R...",
               "......+-..."}},
+    // 148: Three crates past three houses: the white truck's top crate is for the far house, so it goes round
+    // and comes back through the other two; the blue truck, come down the east, shares the ring with it, one
+    // on each of its two roads, and the red truck takes its bump to cross both after them.
+    {148, "wrb", {"..+---+....",
+                  "1.2...r....",
+                  "|.....++...",
+                  "|.....||...",
+                  "|...GB++Y..",
+                  "+gby--+--+3",
+                  "B..|..|..|b",
+                  "+--+--+--++",
+                  "...+--+--+.",
+                  "......|R...",
+                  "......+-..."}},
     // 150: Everything of the set: the white truck goes round past the green house, over the bridge the yellow
     // truck's press opens, and the red truck takes its bump at the crossing.
     {150, "wry", {".2----+.3-+",
