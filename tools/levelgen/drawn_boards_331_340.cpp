@@ -26,6 +26,35 @@ const DrawnLevel kBoards[] = {
                   "..Y.|B.~...",
                   "..-.+-.~...",
                   "....  .~..."}},
+    // 332: The hoverboard gives way: its one way east is the gap in the red truck's road beside its start,
+    // where red passes on the second tick, so it steps round the corner first and crosses behind red. A
+    // blue crate on top of a green one for the near house, both greens over the river past the yellow
+    // truck's road, and the last blue crate home by the west footbridge.
+    {332, "rpy", {"... ..g...b",
+                  "B. 1 B.....",
+                  "-. r -.....",
+                  ".2.|.......",
+                  "...| .....g",
+                  "|~~=~|~~|~~",
+                  ".Y | .  .  ",
+                  ".--+-----y+",
+                  ". R| .  . 3",
+                  "bG-+ ..G...",
+                  ".-.....-..."}},
+    // 333: Both at once, the island turned about: the red and the yellow trucks would meet on their crossing
+    // below the river, so yellow takes its loop, and the hoverboard flies over the red truck's road one tick
+    // ahead of it, on its way round to the crates of the west.
+    {333, "rpy", {"....g.. ...",
+                  "...b.B +1 B",
+                  ".....- r .-",
+                  ".......|.2.",
+                  "g..... |...",
+                  "~~|~~|~=~~|",
+                  "  .  . | Y.",
+                  "3y-++--+--.",
+                  "  .++. |R .",
+                  "...G.. +-Gb",
+                  "...-.....-."}},
 };
 // clang-format on
 
