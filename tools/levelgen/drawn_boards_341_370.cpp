@@ -270,6 +270,20 @@ const DrawnLevel kBoards[] = {
                  "......g...g",
                  ".R..B..G.G.",
                  ".-..-..-.-."}},
+    // 362: The red crate on the yellow truck's road again, but now the truck has no loop to wait by: the
+    // hoverboard must go for it at once, leaving the green crate of the north for later, and come back
+    // north by the two-lane neck in the east, where it takes the second red crate down with the green one.
+    {362, "py", {"           ",
+                 "           ",
+                 "  g....B...",
+                 "  .....-..r",
+                 "  ....1....",
+                 "     . .Y..",
+                 "2y---r---..",
+                 "     .   ..",
+                 "...........",
+                 "b...R.G..R.",
+                 "....-.-..-."}},
 };
 // clang-format on
 
