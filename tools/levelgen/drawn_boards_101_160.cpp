@@ -624,6 +624,20 @@ const DrawnLevel kBoards[] = {
               "...+--+--+.",
               "......|R...",
               "......+-..."}},
+    // 158: The island's lessons in small: the blue house closes the red truck's short way, so it goes round
+    // by the south, where the blue crate lies on the crossing of the blue truck's road; the red truck takes
+    // its bump so that the blue truck has taken its crate first.
+    {158, "rb", {"...........",
+                 "1..........",
+                 "|....B....R",
+                 "+r+--+--+--",
+                 ".++..|..|.2",
+                 ".++..|..|.|",
+                 "..+--b--+.|",
+                 ".....|....|",
+                 ".....+----+",
+                 "...........",
+                 "..........."}},
 };
 // clang-format on
 
