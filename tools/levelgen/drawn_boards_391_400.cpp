@@ -69,6 +69,35 @@ const DrawnLevel kBoards[] = {
                  "....r  +-+ ",
                  " ..G.      ",
                  "1o.-.      "}},
+    // 395: Two buttons on the hoverboard's two ways over the river: the press on its way south opens both
+    // trucks' bridges and pops the second button up, and the way home over that button closes them again, so
+    // the blue truck, coming down from the north, and the red truck, going up after crossing the blue truck's
+    // road, must both be over before the hoverboard comes home.
+    {395, "prb", {".r.... +r-+",
+                  "G.Y.B. |R3|",
+                  "-.-.-. ||||",
+                  "..R..1 |+++",
+                  "..-.b. | | ",
+                  "~*~~o~~x~x~",
+                  "bg.... | |2",
+                  "..B... | b|",
+                  "..-..y +-++",
+                  "....R. B | ",
+                  "r...-. --+ "}},
+    // 396: Each presses for the other: the hoverboard's press opens both trucks' bridges and closes its own
+    // way home, and the button on the red truck's north road, popped up by that press, opens the way home
+    // again once the red truck is round; the blue truck crosses the red truck's road twice.
+    {396, "prb", {"....y. +*-+",
+                  ".BbR.G |R3|",
+                  ".-.-.- ||||",
+                  "1..Y.. |+++",
+                  "...-.. | | ",
+                  "~o~~=~~x~x~",
+                  "...g.b | |2",
+                  "...B.. | b|",
+                  "r..-.. +r++",
+                  ".Y.... B | ",
+                  ".-...y --+ "}},
     // 399: The red truck's causeway crosses the river on a closed bridge, and the only button is on the
     // hoverboard's middle footbridge: the hoverboard flies over it first, and the truck finds its bridge
     // open. Then a load goes east over the north footbridge and one comes back over the south one.
