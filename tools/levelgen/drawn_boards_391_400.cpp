@@ -69,15 +69,15 @@ const DrawnLevel kBoards[] = {
                  "....r  +-+ ",
                  " ..G.      ",
                  "1o.-.      "}},
-    // 395: Two buttons on the hoverboard's two ways over the river: the press on its way south opens both
-    // trucks' bridges and pops the second button up, and the way home over that button closes them again, so
-    // the blue truck, coming down from the north, and the red truck, going up after crossing the blue truck's
-    // road, must both be over before the hoverboard comes home.
+    // 395: Two buttons on the hoverboard's two ways over the river: the press on its way south, with the
+    // blue crate beside its start on board, opens both trucks' bridges and pops the second button up, and the
+    // way home over that button closes them again, so the blue truck, coming down from the north, and the red
+    // truck, going up after crossing the blue truck's road, must both be over before the hoverboard comes home.
     {395, "prb", {".r.... +r-+",
                   "G.Y.B. |R3|",
                   "-.-.-. ||||",
-                  "..R..1 |+++",
-                  "..-.b. | | ",
+                  "..R.b1 |+++",
+                  "..-... | | ",
                   "~*~~o~~x~x~",
                   "bg.... | |2",
                   "..B... | b|",
