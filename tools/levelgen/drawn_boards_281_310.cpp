@@ -282,6 +282,20 @@ const DrawnLevel kBoards[] = {
                  ".....-...B.",
                  ".....~.G.-.",
                  "g....~.-..b"}},
+    // 308: The hoverboard's pocket opens onto the truck's road at the truck's tick, so the truck takes its
+    // loop; then the bridge over the river is the truck's, and the crates go round by the far footbridge, the
+    // two last ones in their houses' order.
+    {308, "rp", {"     ......",
+                 "  1  ..G.Y.",
+                 "  r+ ..-.-.",
+                 "  ++ ...B..",
+                 "  |.....-..",
+                 "~~|~~~~~~~|",
+                 "..|..b.....",
+                 ".~|g..~~~~.",
+                 ".~|.y.~.B..",
+                 "2~|R..~.-..",
+                 " ~+-......b"}},
 };
 // clang-format on
 
