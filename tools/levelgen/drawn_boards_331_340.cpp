@@ -55,6 +55,34 @@ const DrawnLevel kBoards[] = {
                   "  .++. |R .",
                   "...G.. +-Gb",
                   "...-.....-."}},
+    // 334: 331 the other way round: the hoverboard starts in the southeast, and its way west is the gap on
+    // the blue truck's road just below the crossing, where it comes the tick after blue; the red truck waits
+    // by its loop at the crossing. Two crates gathered on the way round, the top one for the first house.
+    {334, "brp", {".y.~.. ....",
+                  "...~. 1..G.",
+                  "...-. b .-.",
+                  "...~..|..Y.",
+                  "R. ~. | .-.",
+                  "---=--+r++2",
+                  " . ~. | ++ ",
+                  "...-..|....",
+                  ".g.~.B|....",
+                  "...~.-+....",
+                  "...~.  ...3"}},
+    // 335: Both waits on one board: the hoverboard's way west from its corner is the gap in the red truck's
+    // road, just as red comes, so it first goes round the block below; and the yellow truck takes its loop
+    // so as to cross after red. Over the river with a green crate, back by the east with the blue one.
+    {335, "rpy", {"....... ...",
+                  "...b.B +1 B",
+                  ".....- r 2-",
+                  ".......|...",
+                  "g..... |...",
+                  "~~|~~|~=~~|",
+                  "  .  . | Y.",
+                  "3y-++--+--.",
+                  "  .++. |R .",
+                  "g..G.. +-Gb",
+                  "...-.....-."}},
 };
 // clang-format on
 
