@@ -98,6 +98,20 @@ const DrawnLevel kBoards[] = {
                   "r..-.. +r++",
                   ".Y.... B | ",
                   ".-...y --+ "}},
+    // 398: The board turned about, and the other truck presses: the hoverboard's press opens both trucks'
+    // bridges and closes its own way home, and the button on the blue truck's last corner opens it again,
+    // just after the red truck, which crosses the blue truck's road twice, is off its bridge.
+    {398, "prb", {"+--+ ......",
+                  "|3R| G.RbB.",
+                  "|||| -.-.-.",
+                  "+++| ..Y..1",
+                  " | | ..-...",
+                  "~x~x~~=~~o~",
+                  "2| | b.gy..",
+                  "|b | ..B...",
+                  "++r+ ..-..r",
+                  " |B  ....Y.",
+                  " *-  y...-."}},
     // 399: The red truck's causeway crosses the river on a closed bridge, and the only button is on the
     // hoverboard's middle footbridge: the hoverboard flies over it first, and the truck finds its bridge
     // open. Then a load goes east over the north footbridge and one comes back over the south one.
