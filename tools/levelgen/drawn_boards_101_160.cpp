@@ -624,6 +624,19 @@ const DrawnLevel kBoards[] = {
               "...+--+--+.",
               "......|R...",
               "......+-..."}},
+    // 155: The blue house closes the red truck's short way, and its way round has a closed bridge: the blue
+    // truck presses on its way in and opens it, and the red truck crosses the blue truck's road after it.
+    {155, "rb", {"...........",
+                 "1..........",
+                 "|....B...R.",
+                 "+r+--+--+-.",
+                 "..|..+-b+o+",
+                 "..|..~..|.|",
+                 "..+--x--+.|",
+                 ".....~....|",
+                 "..........|",
+                 "..........2",
+                 "..........."}},
     // 158: The island's lessons in small: the blue house closes the red truck's short way, so it goes round
     // by the south, where the blue crate lies on the crossing of the blue truck's road; the red truck takes
     // its bump so that the blue truck has taken its crate first.
