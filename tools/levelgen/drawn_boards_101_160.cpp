@@ -637,6 +637,20 @@ const DrawnLevel kBoards[] = {
                  "..........|",
                  "..........2",
                  "..........."}},
+    // 156: Two houses close the red truck's short way: it goes round by the south, over the bridge the yellow
+    // truck's press opens on its way in, and takes its bump beside the road so that the blue truck has taken
+    // its crate off the crossing first.
+    {156, "rby", {"...........",
+                  "...........",
+                  ".....B.Y.R.",
+                  "1r+--+-++-.",
+                  ".2|..|.||..",
+                  ".||..|.++oy",
+                  ".|++.|..|.3",
+                  ".|++.|..|..",
+                  ".||..|~.|..",
+                  ".|+--bx-+..",
+                  ".+---+~...."}},
     // 158: The island's lessons in small: the blue house closes the red truck's short way, so it goes round
     // by the south, where the blue crate lies on the crossing of the blue truck's road; the red truck takes
     // its bump so that the blue truck has taken its crate first.
