@@ -284,6 +284,20 @@ const DrawnLevel kBoards[] = {
                  "...........",
                  "b...R.G..R.",
                  "....-.-..-."}},
+    // 363: Two crates on the yellow truck's road, where the hoverboard's two ways cross it: the red one is
+    // lifted on the way south, the green one on the way back north, and between them the truck winds
+    // through the grid of its road so as to come to the second crossing only once the hoverboard is over.
+    {363, "py", {"           ",
+                 " b.......r ",
+                 " .R..B..G. ",
+                 " .-..-..-. ",
+                 " B...R.... ",
+                 " -.1.-.... ",
+                 "   .    ..Y",
+                 "2y-r++++g--",
+                 "   .++++.  ",
+                 " ....b.... ",
+                 " ......... "}},
 };
 // clang-format on
 
