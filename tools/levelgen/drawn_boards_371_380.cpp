@@ -38,6 +38,59 @@ const DrawnLevel kBoards[] = {
                  ".-..-. |  |",
                  "...... |  |",
                  "y.r..r +r-+"}},
+    // 373: The button on the footbridge, and the board turned about: the hoverboard's one way south over the
+    // river presses it, and the red truck, winding round the south of its road, finds its bridge open.
+    {373, "pr", {"+--+ .r....",
+                 "| R| G.Y.R.",
+                 "| || -.-.-.",
+                 "| || ..B..1",
+                 "+-+| ..-...",
+                 "~~~x~~|~~o~",
+                 "+-+| .g...r",
+                 "| 2| ......",
+                 "|  | ......",
+                 "|  | .R...y",
+                 "+-r+ .-...b"}},
+    // 374: One press, two trucks: the blue truck comes down from the north and is on its closed bridge at its
+    // fourth move, the red truck comes up from the south across the blue truck's road; the button on the
+    // grass three moves from the hoverboard's start opens both bridges, so it is the hoverboard's first errand.
+    {374, "prb", {"+-r+ ....b.",
+                  "|3R| R...Y.",
+                  "|||| -.1.-.",
+                  "+++| ...B..",
+                  " | | .o.-..",
+                  "~x~x~|~~~|~",
+                  "2| | ......",
+                  "|b | ....R.",
+                  "++-+ ....-.",
+                  " | B ......",
+                  " +-- r..r.y"}},
+    // 375: The press that closes: the blue truck's bridge is open and the red truck's closed, and the button
+    // turns both; the hoverboard may press only once the blue truck is over, and before the red one comes.
+    {375, "prb", {"y...r. +r-+",
+                  ".G...R | R|",
+                  ".-.1.- |+-|",
+                  "...... |+-+",
+                  "..o... | 3 ",
+                  "~|~~|~~x~=~",
+                  "...... | |2",
+                  ".B..Y. | b|",
+                  ".-..-. +-++",
+                  "...... B | ",
+                  "g..b.. --+ "}},
+    // 376: The truck takes the long way: the button lies out on the south bank, far on in the hoverboard's
+    // round, so the red truck drives round the loop of its road instead of straight to its bridge.
+    {376, "pr", {".r.... +r-+",
+                 ".R.Y.G | R|",
+                 ".-.-.- | ||",
+                 "1..... | ||",
+                 "...... | ++",
+                 "~|~~|~~x~~~",
+                 "r...g. +--2",
+                 ".....o |  |",
+                 "...... |  |",
+                 "y...R. |  |",
+                 "....-. +--+"}},
 };
 // clang-format on
 
