@@ -91,6 +91,20 @@ const DrawnLevel kBoards[] = {
                  "...... |  |",
                  "y...R. |  |",
                  "....-. +--+"}},
+    // 377: The press that closes, and the long way: the button turns the blue truck's open bridge and the red
+    // truck's closed one, so it may be pressed only once the blue truck is over; that is too late for the red
+    // truck's straight way, so the red truck drives round its loop while the hoverboard works the south bank.
+    {377, "prb", {".r.... +r-+",
+                  ".R.Y.G |R3|",
+                  ".-.-.- ||||",
+                  "1.B.b. |+++",
+                  "..-... | | ",
+                  "~|~~|~~x~=~",
+                  "r...g. +-+2",
+                  ".....o |Bb|",
+                  "...... |-+|",
+                  "y...R. |  |",
+                  "....-. +--+"}},
 };
 // clang-format on
 
