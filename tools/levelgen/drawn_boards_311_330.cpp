@@ -8,6 +8,8 @@ namespace {
 // of the stretch is still made by the recipes. "p" among the vehicle colours is the hoverboard. The
 // trucks' roads run between sea and water where the hoverboard must not take over their errands, so
 // that a button on one side is a press the other side needs.
+// From 321 on, houses are the walls: a drop point in a wall of houses is a door, passed only by
+// delivering its house's crate there.
 // clang-format off
 const DrawnLevel kBoards[] = {
     // 311: The yellow truck's road crosses the river on a closed bridge, and the only button is a pad on the
@@ -150,6 +152,49 @@ const DrawnLevel kBoards[] = {
                   "+-y-+~   -+",
                   "+---+x+   |",
                   "3-y-+~+*--+"}},
+    // 321: A wall of houses down the middle, and each drop point in it is a door: the hoverboard passes
+    // through it only with that house's crate on top, delivering it as it goes. Four doors and one gap, so
+    // the way zigzags through the wall, and each crate is fetched from the far corner of its side before its
+    // door.
+    {321, "p", {"b.... ....y",
+                ".....R.....",
+                ".....-.....",
+                ".....G.....",
+                ".....-.....",
+                "1..........",
+                ".....B.....",
+                ".....-.....",
+                ".r...Y.....",
+                ".....-.....",
+                "..... ....g"}},
+    // 322: Two walls of houses and no gap: every way from one field to another is a door. Over both walls by
+    // the upper doors, back by the middle ones with the east field's crates, and out through both bottom
+    // doors, one after the other, with the last two.
+    {322, "p", {"... ..b ..y",
+                "..1R... ...",
+                "...-...G...",
+                "... ...-...",
+                "...Y... y..",
+                "...-...B...",
+                "... ...-...",
+                "b.. ... ...",
+                "... ... ...",
+                ".r.B...Y..g",
+                "...-...-..."}},
+    // 323: A yard walled by houses, with a door in the west wall and one in the east: the hoverboard starts
+    // inside, takes the yard's crates out through the west door, goes round the outside for the crates the
+    // yard's own houses want and comes back in by the east door.
+    {323, "p", {"...........",
+                ".....r.....",
+                ".. RG B  ..",
+                ".. --.-. ..",
+                "..Y1..b. ..",
+                "..-.....R..",
+                ".. .....-..",
+                ".. .y..b ..",
+                "..   B   ..",
+                ".....-.....",
+                ".g.......r."}},
 };
 // clang-format on
 
