@@ -195,6 +195,20 @@ const DrawnLevel kBoards[] = {
                 "..   B   ..",
                 ".....-.....",
                 ".g.......r."}},
+    // 324: Three walls of houses, two doors in each, make four streets, and a lane along the bottom runs
+    // under the outer walls and through a third door in the middle one. The hoverboard crosses the middle
+    // wall three times, each time by another door, and ends at the east wall's upper door.
+    {324, "p", {"g. .. .r ..",
+                "..R..Y..G..",
+                "..-..-..-..",
+                ".b .. r. ..",
+                "..B..R..Y..",
+                "..-..-..-..",
+                ".. .. .y ..",
+                ".. .. .. ..",
+                ".1 ..G.. ..",
+                ".....-.....",
+                ".. .y .. g."}},
 };
 // clang-format on
 
