@@ -209,6 +209,34 @@ const DrawnLevel kBoards[] = {
                 ".1 ..G.. ..",
                 ".....-.....",
                 ".. .y .. g."}},
+    // 325: One wall, four doors and no gap: every crossing is a delivery. The yellow crate fetched from the
+    // east's far corner rides under the green one, out through the green door, and comes back over last,
+    // through the red door, to the yellow one.
+    {325, "p", {"..r.. ....y",
+                ".....G.....",
+                ".....-.....",
+                ".....B.....",
+                ".....-.....",
+                "..... .....",
+                ".....R.....",
+                ".....-.....",
+                ".....Y.....",
+                "b....-.....",
+                ".1... ...g."}},
+    // 326: The yellow truck's road runs down a street between two walls of houses, and the hoverboard
+    // crosses it twice, from door to door. Taken straight, its first crossing would meet the truck in the
+    // street, so it goes round by the north of its field and crosses just behind the truck.
+    {326, "py", {" r..   ... ",
+                 " ... Y ... ",
+                 " ...R|Gg.. ",
+                 " ...-+-.r. ",
+                 " ... | ..1 ",
+                 " .b. y ... ",
+                 " ... | ... ",
+                 " ...B|Y... ",
+                 " ...-+-... ",
+                 " ... | ..R ",
+                 " y.. 2 ..- "}},
 };
 // clang-format on
 
