@@ -105,6 +105,20 @@ const DrawnLevel kBoards[] = {
                   "...... |-+|",
                   "y...R. |  |",
                   "....-. +--+"}},
+    // 378: Both straight over: one press opens both trucks' closed bridges, and the blue truck is on its bridge
+    // at its fourth move, so the hoverboard presses by its third; then the red truck may take its straight way,
+    // over the blue truck's road before the blue truck comes, and leave its loop alone.
+    {378, "prb", {"...... +r-+",
+                  ".B..Y. |R3|",
+                  ".-1.-. ||||",
+                  "...... |+++",
+                  "...o.. | | ",
+                  "~|~~~|~x~x~",
+                  "y..... +-+2",
+                  ".....R |Bb|",
+                  ".....- |-+|",
+                  "...... |  |",
+                  "r....b +--+"}},
 };
 // clang-format on
 
