@@ -237,6 +237,21 @@ const DrawnLevel kBoards[] = {
                  " ...-+-... ",
                  " ... | ..R ",
                  " y.. 2 ..- "}},
+    // 327: A yard walled by houses, with a wall of two doors inside it. In by the east door after the long
+    // way round for the blue crate, then the yard's crates: the stack is full when the hoverboard first
+    // passes the green one, so it takes it on its second pass, after the inner doors, and leaves by the west
+    // door.
+    {327, "p", {"...........",
+                "...........",
+                ". G       1",
+                ". -..Y... .",
+                ".R.bg-... .",
+                ".-...Br.. .",
+                ". ...-...B.",
+                ". ...y...-.",
+                ".         .",
+                "...........",
+                "..b........"}},
 };
 // clang-format on
 
