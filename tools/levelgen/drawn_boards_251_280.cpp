@@ -162,6 +162,79 @@ const DrawnLevel kBoards[] = {
                    ".+--+|++.R|",
                    ".|.B.|.+--+",
                    ".+--.+y--3."}},
+    // 254: Each one's crate on the other's road: the red crate lies where the blue truck comes onto the red
+    // road, and the blue crate where the red truck comes onto the blue road, so red must be first at the
+    // one and blue at the other: blue waits by its loop at the start and red by both of its loops, and
+    // red's late way home meets the yellow truck, which waits by its loop.
+    {254, "rby", {".++........",
+                  ".2+-+......",
+                  "1---r++r+..",
+                  "....|++.++.",
+                  "++.RbY..++.",
+                  "||+-|-+.|..",
+                  "|||.+-+-b-+",
+                  "|||.R.|.|.|",
+                  "||+---+-+.|",
+                  "|3Y.++|.BB|",
+                  "y---++y.--+"}},
+    // 260: Everything of the set: a parked truck closes the red truck's short way, and its way round crosses
+    // the blue truck's road where the blue crate lies; blue comes a tick after red's first loop would, so
+    // red waits by both of its loops, and so late it comes to the yellow truck's crossing just as yellow
+    // does, and yellow takes its loop.
+    {260, "rbyg", {"...........",
+                   "....+--b--+",
+                   "..+-b-+...|",
+                   ".++.|.|...|",
+                   ".++.|.r..Y2",
+                   "..|.|.|.R|R",
+                   "1+r4+-+--+-",
+                   "++BB|....++",
+                   ".Y--+....++",
+                   "+----y-3.|.",
+                   "+----y---+."}},
+    // 262: The white truck's press opens the bridges of the lower river, its own, the red and the blue truck's,
+    // and closes those of the upper river behind it: blue crosses the upper river at once and waits by all
+    // three of its loops, red by its loop, to come to the lower bridges after the press.
+    {262, "wbr", {"...........",
+                  "1-g-y-+.2++",
+                  "......g..b+",
+                  "~~~~~~=~~=~",
+                  "+-r--+|..++",
+                  "++.+o++.+++",
+                  "3+.|.|..++.",
+                  "~~~x~x~~~x~",
+                  "...|G|YG.|.",
+                  "R.R+-+--B++",
+                  "----r+..--+"}},
+    // 263: The white truck takes the green crate off the red truck's crossing on its way up over both rivers:
+    // red winds through its three loops to come after it, and so late it would meet the blue truck where
+    // their roads cross, so blue waits by its loop.
+    {263, "wrb", {"+----b---+.",
+                  "|.....G.Y++",
+                  "3....+---++",
+                  "~~~~~=~~~=~",
+                  ".++++|..R|R",
+                  "r++++gr--+-",
+                  "2.++.|...|.",
+                  "~~~~~=~~~=~",
+                  ".....|...b.",
+                  "+-y--+B.B|.",
+                  "+1....---+."}},
+    // 280: Everything of the island: a parked truck closes the red truck's short way to its houses; the white
+    // truck carries its two crates over both rivers and presses in the middle, which opens the lower
+    // river's bridges and closes the upper's; red and blue must be over the upper river before the press
+    // and at the lower bridges after it, so both take the longest way round the loops at the top.
+    {280, "wrbg", {"...++...++.",
+                   "y-+++2.3+++",
+                   "+1|++r.b+++",
+                   "~~=~~=~=~~~",
+                   "..|..r.|...",
+                   "..+go+-+-+.",
+                   ".....|.|.|.",
+                   "~~~~~x~x~x~",
+                   "+----+Y|G|.",
+                   "|R..R4-+-+B",
+                   "+----+.+---"}},
 };
 // clang-format on
 
