@@ -252,6 +252,19 @@ const DrawnLevel kBoards[] = {
                 ".         .",
                 "...........",
                 "..b........"}},
+    // 328: A small yard with two doors and a gap: out by the gap, round the island for both crates, in by
+    // the yellow door with the yellow one on top and straight on to the green door from inside.
+    {328, "p", {"           ",
+                " ......... ",
+                " ..  .  .. ",
+                " .. ... .. ",
+                " .. ...Y.y ",
+                " g. ...-.. ",
+                " .. 1..G.. ",
+                " .. ...-.. ",
+                " ..     .. ",
+                " ......... ",
+                "           "}},
 };
 // clang-format on
 
