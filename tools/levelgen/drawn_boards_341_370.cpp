@@ -313,6 +313,20 @@ const DrawnLevel kBoards[] = {
                   "| ....... |",
                   "| .B.G.BgR|",
                   "3 .-.-.-.-+"}},
+    // 368: The two roads of 367, but the red truck now starts beside its crossing and would reach the blue
+    // crate a tick before the hoverboard: it must take the loop of its road while the hoverboard, on its
+    // one flight south, lifts the green crate and then the blue one just ahead of it.
+    {368, "pyr", {"           ",
+                  "+-2 .G..1.Y",
+                  "|   .-.b..+",
+                  "|     . . |",
+                  "+y----g---+",
+                  "      . .  ",
+                  "+r+-+-b---+",
+                  "3 +-+ . . |",
+                  "  ....... |",
+                  "  .B.G.BgR|",
+                  "  .-.-.-.-+"}},
 };
 // clang-format on
 
