@@ -83,6 +83,20 @@ const DrawnLevel kBoards[] = {
                   "  .++. |R .",
                   "g..G.. +-Gb",
                   "...-.....-."}},
+    // 336: The roads the other way about: the red truck comes down the west bank and the blue one over the
+    // bridge from the east, and they would meet on their crossing, so red takes its loop. The hoverboard
+    // crosses the red truck's road behind it and goes round by both footbridges, east over and west back.
+    {336, "rpb", {"... ..~....",
+                  ".g 1 .~....",
+                  ".. r .-.G..",
+                  ".2.|..~.-..",
+                  ". ++ .~..y.",
+                  "B ++ .~   .",
+                  "---+--=b3 .",
+                  " R | .~   .",
+                  " --+ .~.g..",
+                  "G   ..-..Y.",
+                  "-.....~..-."}},
 };
 // clang-format on
 
