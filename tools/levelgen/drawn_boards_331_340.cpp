@@ -97,6 +97,21 @@ const DrawnLevel kBoards[] = {
                   " --+ .~.g..",
                   "G   ..-..Y.",
                   "-.....~..-."}},
+    // 338: A short one, 336 turned about and in other colours: the yellow truck comes down the east bank
+    // and the green one over the bridge from the west; yellow takes its loop to cross after green, and the
+    // hoverboard, over yellow's road behind it, takes its blue crate west over the river and its red one
+    // down the west shore.
+    {338, "ypg", {"....~.. ...",
+                  "....~. 1 b.",
+                  "..B.-. y ..",
+                  "..-.~..|.2.",
+                  ".r..~. ++ .",
+                  ".   ~. ++ G",
+                  ". 3g=--+---",
+                  ".   ~. | Y ",
+                  "....~. +-- ",
+                  ".R..-..   .",
+                  ".-..~......"}},
 };
 // clang-format on
 
