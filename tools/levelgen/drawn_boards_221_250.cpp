@@ -169,6 +169,48 @@ const DrawnLevel kBoards[] = {
                   "|..|.~.R.||",
                   "|..|.~B--+|",
                   "+--+.~----+"}},
+    // 236: The yellow truck's press opens the red truck's bridge and closes the blue truck's: blue is over
+    // first by its straight way, and red, far too early, waits by both its loops.
+    {236, "rby", {"........b-+",
+                  "+---+~Y.|R|",
+                  "|...1~-+|||",
+                  "|.+--=-++||",
+                  "++|..~3|.||",
+                  "++|..~|o.|2",
+                  "|.|..~||.|.",
+                  "|.|++~|+-++",
+                  "+-+++x+--r|",
+                  "..|.B~|+y.|",
+                  "..+-+~+++-+"}},
+    // 237: The red truck goes over and back, and the blue truck's press must fall between: blue's straight
+    // way would close the open bridge before red is over, so blue waits by its loop; the press opens red's
+    // way back and the yellow truck's bridge, and yellow, early too, waits by its own.
+    {237, "rby", {".....~.....",
+                  ".....~+b-+.",
+                  "+----=+--++",
+                  "|.+3.~++Y||",
+                  "|.++.~++|||",
+                  "|.++.~o.||r",
+                  "|R|.+x+-+||",
+                  "|||.|~|..2|",
+                  "|++-+x+---+",
+                  "|.|.+~|...B",
+                  "1.+y+~+---+"}},
+    // 238: The button lies on the crossing of the red and blue trucks' roads, and whoever passes first
+    // presses it: the press must come once the yellow truck is over its open bridge after its long way round,
+    // blue comes to it just then, and red, whose straight way would meet blue there, waits by its loop and
+    // passes the button behind it to its own bridge.
+    {238, "rby", {".....~+-y-+",
+                  "+----=+.B1|",
+                  "|....~.+-||",
+                  "|+--+~.|++|",
+                  "||..|~.|++|",
+                  "||..|~.|.|3",
+                  "||..|~.b.|.",
+                  "||..+x-o-++",
+                  "||.RY~2|.r|",
+                  "|+--|~|+-+|",
+                  "+---+~+---+"}},
     // 239: The blue truck presses for the white truck: the white truck waits by its loop for the press,
     // crosses, and takes the green crate off the red truck's road before the red truck comes round its
     // loop.
