@@ -644,9 +644,9 @@ const DrawnLevel kBoards[] = {
               "2b-+++-x+.|",
               "...|..Y~|.|",
               "...+---~+-+"}},
-    // 217: One press for three: the top white truck presses past its open bridge, which closes the red truck's
-    // bridge and opens the other white truck's; it waits by its loop until red is over, and the other waits by
-    // its own loop for the press, then crosses the red truck's road behind it.
+    // 217: One press for three: the top white truck presses past its open bridge, which closes the red
+    // truck's bridge and opens the other white truck's; it waits by its loop until red is over, and the other
+    // waits by its own loop for the press, then crosses the red truck's road behind it.
     {217, "wwr", {".....~.....",
                   "+b-g+~B..G.",
                   "|R.++~----+",
@@ -671,8 +671,8 @@ const DrawnLevel kBoards[] = {
                  "....--+--+|",
                  "....2y+Y.G|",
                  ".......---+"}},
-    // 219: A full stack passes a crate by: the top white truck carries three, so it leaves the yellow crate on
-    // their crossing to the other, which waits by its loop so as not to meet it there.
+    // 219: A full stack passes a crate by: the top white truck carries three, so it leaves the yellow crate
+    // on their crossing to the other, which waits by its loop so as not to meet it there.
     {219, "ww", {"...........",
                  "1-g-r-b-+..",
                  "........|..",

@@ -192,9 +192,9 @@ const DrawnLevel kBoards[] = {
                    ".Y--+....++",
                    "+----y-3.|.",
                    "+----y---+."}},
-    // 262: The white truck's press opens the bridges of the lower river, its own, the red and the blue truck's,
-    // and closes those of the upper river behind it: blue crosses the upper river at once and waits by all
-    // three of its loops, red by its loop, to come to the lower bridges after the press.
+    // 262: The white truck's press opens the bridges of the lower river, its own, the red and the blue
+    // truck's, and closes those of the upper river behind it: blue crosses the upper river at once and waits
+    // by all three of its loops, red by its loop, to come to the lower bridges after the press.
     {262, "wbr", {"...........",
                   "1-g-y-+.2++",
                   "......g..b+",

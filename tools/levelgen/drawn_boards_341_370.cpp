@@ -299,8 +299,8 @@ const DrawnLevel kBoards[] = {
                  " ....b.... ",
                  " ......... "}},
     // 367: Two trucks, two roads, and a crate of another colour on each, where the hoverboard's west neck
-    // crosses them: on one flight south it lifts the green crate three ticks ahead of the yellow truck and the
-    // blue one two ticks ahead of the red, delivers its three in the south, and comes back north by the
+    // crosses them: on one flight south it lifts the green crate three ticks ahead of the yellow truck and
+    // the blue one two ticks ahead of the red, delivers its three in the south, and comes back north by the
     // east neck with the south's green crate for the house beside its start.
     {367, "pyr", {"           ",
                   "2   .G..1.Y",

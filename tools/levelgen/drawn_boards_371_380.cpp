@@ -6,8 +6,9 @@ namespace {
 
 // Levels 371 to 380 of the hover world, drawn by hand set by set (docs/levels.md has the plan); the rest
 // of the stretch is still made by the recipes. "p" among the vehicle colours is the hoverboard. Each
-// truck's bridge is closed until the hoverboard presses a button, and the truck's road is walled off from
-// the hoverboard's grass by sea and water, so that the hoverboard cannot take over the truck's errand.
+// truck needs the hoverboard's press: it opens a closed bridge, or turns an open one shut, so that a truck
+// must be over before it (375, 377). The truck's road is walled off from the hoverboard's grass by sea and
+// water, so that the hoverboard cannot take over the truck's errand.
 // clang-format off
 const DrawnLevel kBoards[] = {
     // 371: One truck, one bridge, one button on the grass: the red truck winds round the south of its road to
@@ -53,7 +54,8 @@ const DrawnLevel kBoards[] = {
                  "+-r+ .-...b"}},
     // 374: One press, two trucks: the blue truck comes down from the north and is on its closed bridge at its
     // fourth move, the red truck comes up from the south across the blue truck's road; the button on the
-    // grass three moves from the hoverboard's start opens both bridges, so it is the hoverboard's first errand.
+    // grass three moves from the hoverboard's start opens both bridges, so it is the hoverboard's first
+    // errand.
     {374, "prb", {"+-r+ ....b.",
                   "|3R| R...Y.",
                   "|||| -.1.-.",
@@ -105,9 +107,9 @@ const DrawnLevel kBoards[] = {
                   "...... |-+|",
                   "y...R. |  |",
                   "....-. +--+"}},
-    // 378: Both straight over: one press opens both trucks' closed bridges, and the blue truck is on its bridge
-    // at its fourth move, so the hoverboard presses by its third; then the red truck may take its straight way,
-    // over the blue truck's road before the blue truck comes, and leave its loop alone.
+    // 378: Both straight over: one press opens both trucks' closed bridges, and the blue truck is on its
+    // bridge at its fourth move, so the hoverboard presses by its third; then the red truck may take its
+    // straight way, over the blue truck's road before the blue truck comes, and leave its loop alone.
     {378, "prb", {"...... +r-+",
                   ".B..Y. |R3|",
                   ".-1.-. ||||",

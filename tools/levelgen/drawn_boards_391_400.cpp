@@ -6,9 +6,10 @@ namespace {
 
 // Levels 391 to 400 of the hover world, drawn by hand set by set (docs/levels.md has the plan); the rest
 // of the stretch is still made by the recipes. "p" among the vehicle colours is the hoverboard.
-// Their pars are proven by the bound (each vehicle's own errand at its shortest), which counts
-// every bridge as open: where a truck needs the hoverboard's press, the run of the bound's plan
-// shows that the press comes in time.
+// Where the hoverboard's press comes in time on its own shortest errand, the bound (each vehicle's own
+// errand at its shortest, every bridge counted as open) proves the par, and the run of the bound's plan
+// shows the press is in time; where the press must wait for a truck to be over (393, 395, 396, 398),
+// the solver proves it.
 // clang-format off
 const DrawnLevel kBoards[] = {
     // 391: Everything together, on a clean board: the hoverboard starts on a jetty in the river whose only
@@ -41,9 +42,9 @@ const DrawnLevel kBoards[] = {
                   "   |B .B..-",
                   "   +- .-.g."}},
     // 393: The press that closes: the blue truck's bridge is open and the red truck's closed, and the one
-    // button turns both. The hoverboard takes the blue crate off its start and presses on its third move, just
-    // after the blue truck is over and before the red one comes; south of the river it works round the bank
-    // and brings the yellow and green crates home over the footbridge.
+    // button turns both. The hoverboard takes the blue crate off its start and presses on its third move,
+    // just after the blue truck is over and before the red one comes; south of the river it works round the
+    // bank and brings the yellow and green crates home over the footbridge.
     {393, "prb", {"....r. +r-+",
                   ".R.Y.G | R|",
                   ".-.-.- |+-|",
@@ -69,10 +70,11 @@ const DrawnLevel kBoards[] = {
                  "....r  +-+ ",
                  " ..G.      ",
                  "1o.-.      "}},
-    // 395: Two buttons on the hoverboard's two ways over the river: the press on its way south, with the
-    // blue crate beside its start on board, opens both trucks' bridges and pops the second button up, and the
-    // way home over that button closes them again, so the blue truck, coming down from the north, and the red
-    // truck, going up after crossing the blue truck's road, must both be over before the hoverboard comes home.
+    // 395: Two buttons on the hoverboard's two ways over the river: the press on its way south, with the blue
+    // crate beside its start on board, opens both trucks' bridges and pops the second button up, and the way
+    // home over that button closes them again, so the blue truck, coming down from the north, and the red
+    // truck, going up after crossing the blue truck's road, must both be over before the hoverboard comes
+    // home.
     {395, "prb", {".r.... +r-+",
                   "G.Y.B. |R3|",
                   "-.-.-. ||||",
