@@ -235,6 +235,21 @@ const DrawnLevel kBoards[] = {
                    "+----+Y|G|.",
                    "|R..R4-+-+B",
                    "+----+.+---"}},
+    // 261: The white truck alone across two rivers: it carries the yellow crate from the top over both and
+    // takes the green one off the red truck's lower crossing; red is first at the upper crossing, and winds
+    // through its three loops to come after the white truck at the lower one. Below, the blue crate lies
+    // on the white road's crossing and the blue truck takes it before the white truck comes.
+    {261, "wrb", {"+---------+",
+                  "|.........|",
+                  "+1.....y--+",
+                  "~~~~~~~=~~~",
+                  "...+++-+--r",
+                  ".++|++R|++|",
+                  "2+++..-g+++",
+                  "~~~~~~~=~~~",
+                  "+------b--+",
+                  "|.+3.YG|.B|",
+                  "+-+..--+.-+"}},
 };
 // clang-format on
 
