@@ -250,6 +250,21 @@ const DrawnLevel kBoards[] = {
                   "+------b--+",
                   "|.+3.YG|.B|",
                   "+-+..--+.-+"}},
+    // 268: The press and the cleared crossing together: the white truck's press at the top opens the lower
+    // river's bridges and closes the upper's, so the blue truck crosses the upper river at once and winds
+    // through its yard until the press; the white truck takes the green crate off the red truck's crossing,
+    // so red waits by its loops, and below the blue truck crosses the white road just behind it.
+    {268, "wrb", {"+------+...",
+                  "1..3..+y...",
+                  ".+-+..o....",
+                  "~=~~~~x~~~~",
+                  "+++.+-+++-r",
+                  "+b+.2R|+++|",
+                  "+++.++g-+++",
+                  "~x~~~~x~~~~",
+                  ".+----+---+",
+                  "..Y..G|..B|",
+                  "..----+..-+"}},
 };
 // clang-format on
 
