@@ -7,8 +7,8 @@ namespace {
 // Levels 371 to 380 of the hover world, drawn by hand set by set (docs/levels.md has the plan); the rest
 // of the stretch is still made by the recipes. "p" among the vehicle colours is the hoverboard. Each
 // truck needs the hoverboard's press: it opens a closed bridge, or turns an open one shut, so that a truck
-// must be over before it (375, 377). The truck's road is walled off from the hoverboard's grass by sea and
-// water, so that the hoverboard cannot take over the truck's errand.
+// must be over before it (375, 377, 379). The truck's road is walled off from the hoverboard's grass by sea
+// and water, so that the hoverboard cannot take over the truck's errand.
 // clang-format off
 const DrawnLevel kBoards[] = {
     // 371: One truck, one bridge, one button on the grass: the red truck winds round the south of its road to
@@ -121,6 +121,22 @@ const DrawnLevel kBoards[] = {
                   ".....- |-+|",
                   "...... |  |",
                   "r....b +--+"}},
+    // 379: One truck both ways over the river: the red truck goes south over its open bridge with the crate
+    // from its north road and comes home over the closed one with the crate from the south. The one press
+    // turns both, so it must fall while the truck is on the south bank: the hoverboard starts right over the
+    // button, yet must take its north bank round first (its red crate goes south with it), and the way home
+    // over the far footbridge comes too late.
+    {379, "pr", {"...g.. +r-+",
+                 "r....Y |R |",
+                 ".....- |++|",
+                 "...G.. | ||",
+                 ".1.-.. | |2",
+                 "~o~~~|~=~x~",
+                 "...y.. | ++",
+                 "...... |  |",
+                 "b..... |  r",
+                 "..B.R. |R |",
+                 "..-.-. +--+"}},
 };
 // clang-format on
 
