@@ -624,6 +624,67 @@ const DrawnLevel kBoards[] = {
               "...+--+--+.",
               "......|R...",
               "......+-..."}},
+    // 151: Everything of the island at full size: the blue house closes the red truck's short way. The yellow
+    // truck comes along the north shore, takes its crate off the red truck's crossing and presses for the
+    // blue truck's bridge; the blue truck, come from the far corner, goes round the south bank to cross after
+    // the press; the red truck goes round its ring and its deep bump to reach the blue truck's crossing after
+    // the blue crate is gone.
+    {151, "rby", {"..+------+.",
+                  "1.3......|R",
+                  "|......B.|+",
+                  "+r+----++y+",
+                  "..|....|||.",
+                  "+-+.++.||oY",
+                  "|.|.||.||+-",
+                  "+-+++++b+..",
+                  "~~~~~~~x~~~",
+                  "+------+...",
+                  "+------+--2"}},
+    // 152: The red crate lies on the white truck's short cut up the middle, and the red truck takes it just
+    // as the white truck would come by: so the white truck goes round by the east, where the blue crate lies
+    // on its street. It takes its little loop so that the blue truck has taken that crate first, and with the
+    // green crate on top meets the green house before the yellow one.
+    {152, "wbr", {"...........",
+                  ".Y...G.+2..",
+                  ".+-+-+-+-+.",
+                  ".|...|.|.|.",
+                  "R|...|.|.|.",
+                  "++---r-+-++",
+                  ".|...|.|.||",
+                  ".|...|.|.||",
+                  "1++y-g-b-+|",
+                  ".++B...|..|",
+                  "...+---+..3"}},
+    // 153: The yellow house closes the red truck's way round by the north, so the red truck takes the narrow
+    // way, where the yellow crate lies: it takes its little loop at the start so that the yellow truck, come
+    // along the bottom road, has lifted it first. The blue truck gives way and goes round by the south,
+    // crossing the yellow truck's road after it.
+    {153, "rby", {"...........",
+                  ".....Y...+1",
+                  "R+---+---++",
+                  "+|...|...||",
+                  "+++..|..+r+",
+                  "B.+--y--+..",
+                  "+++..|..+b+",
+                  ".|...|...||",
+                  ".|...|...||",
+                  ".+---+---+|",
+                  ".3---+..2-+"}},
+    // 154: One press turns four bridges: the white truck goes over its open bridge to fetch its crates and
+    // comes home over the closed one, the blue truck takes its crate off the white truck's street and crosses
+    // its open bridge, and the red truck goes round its ring so that its press comes after both are over and
+    // before the white truck is back.
+    {154, "wrb", {"..+-+.+--+.",
+                  "..2G|.|Y.3.",
+                  ".1-++-b-+..",
+                  ".|+-r.|.|..",
+                  ".||.|.|.|..",
+                  ".|+-o.|.|..",
+                  "~=~~x~=~x~~",
+                  ".|..|.|.|..",
+                  ".+-g+-+y+..",
+                  "....|R|B...",
+                  "....+-+-..."}},
     // 155: The blue house closes the red truck's short way, and its way round has a closed bridge: the blue
     // truck presses on its way in and opens it, and the red truck crosses the blue truck's road after it.
     {155, "rb", {"...........",
