@@ -2,8 +2,48 @@
 
 namespace zembrio::levelgen {
 
-// Levels 381 to 390 of the hover world, to be drawn by hand (docs/levels.md has the plan); until then
-// the recipes make them.
-std::span<const DrawnLevel> drawnBoards381to390() { return {}; }
+namespace {
+
+// Levels 381 to 390 of the hover world, drawn by hand set by set (docs/levels.md has the plan); the rest
+// of the stretch is still made by the recipes. "p" among the vehicle colours is the hoverboard. Two
+// trucks' roads cross, and a button lies on a gap of one of them: whichever vehicle passes it first
+// presses it, and the one press turns every bridge. So the press decides which truck must be over the
+// river first, and with it who waits at the crossing. The solver proves each par.
+// clang-format off
+const DrawnLevel kBoards[] = {
+    // 381: The button on the blue truck's road, past its crossing with the red truck, closes red's open
+    // bridge. Either truck could wait by its loop at the crossing, but if red waits, blue presses before
+    // red is over; so blue takes its loop and red goes straight over. The hoverboard works the south-west
+    // first and crosses the blue truck's road behind it.
+    {381, "bpr", {".......~.g.",
+                  ".GY 1 .~.Yy",
+                  ".-| b .-.-.",
+                  "....++.~...",
+                  "    ++.~ .R",
+                  "3++r+--=---",
+                  " ++ | .~ . ",
+                  ".y..o..-...",
+                  "..Y.|..~.G.",
+                  "g.-.|.B~.-.",
+                  "...2+--~..y"}},
+    // 382: 381 turned about, and the press opens: the red truck's bridge is closed until the blue truck
+    // presses the button on its road, so blue must be first through the crossing and red waits by its loop.
+    {382, "bpr", {".g.~.......",
+                  ".Y.~. 1 YG.",
+                  ".-.-. b |-.",
+                  ".y.~.++....",
+                  "R. ~.++    ",
+                  "---x--+r++3",
+                  " . ~. | ++ ",
+                  "...-..o..y.",
+                  ".G.~.B|.Y..",
+                  ".-.~.-+.-.g",
+                  "y..~.  ..2."}},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const DrawnLevel> drawnBoards381to390() { return kBoards; }
 
 }  // namespace zembrio::levelgen
