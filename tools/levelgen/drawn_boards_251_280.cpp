@@ -265,6 +265,36 @@ const DrawnLevel kBoards[] = {
                   ".+----+---+",
                   "..Y..G|..B|",
                   "..----+..-+"}},
+    // 279: 261's two clearings on rivers that run down: the white truck climbs the west bank with the
+    // yellow crate, crosses the red truck's ring and takes the green crate off its second crossing, so red
+    // winds through both of its loops to come after it; the blue truck takes its crate off the white
+    // road's crossing beyond the second river first.
+    {279, "wrb", {"...........",
+                  "...~+-r~++B",
+                  "...~++|~|+-",
+                  "...~++|~|..",
+                  ".+-=+-g=b-+",
+                  ".|.~++|~|.|",
+                  ".|.~++|~|.|",
+                  ".y.~2.|~|.|",
+                  "++.~|R|~3.|",
+                  "|..~+-+~YG|",
+                  "+1.~...~--+"}},
+    // 277: The red truck presses for the white truck: its press on the way to its crate opens both of the
+    // white truck's bridges, and then it must wait by both of its loops for the white truck to take the
+    // green crate off its crossing; below, the blue truck takes its crate off the white road's crossing
+    // first.
+    {277, "wrb", {"+---y---+..",
+                  "|.......|..",
+                  "1.....+-+..",
+                  "~~~~~~x~~~~",
+                  ".2++--+o--r",
+                  "..++R.|.++|",
+                  "....+-g-+++",
+                  "~~~~~~x~~~~",
+                  "+-----b---+",
+                  "|..Y.G|..B|",
+                  "3..---+..-+"}},
 };
 // clang-format on
 
