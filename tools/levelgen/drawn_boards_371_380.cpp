@@ -137,6 +137,23 @@ const DrawnLevel kBoards[] = {
                  "b..... |  r",
                  "..B.R. |R |",
                  "..-.-. +--+"}},
+    // 380: Everything together, the board turned about: the red truck goes out over its open bridge and
+    // comes home over its closed one, and the hoverboard's only press is on its way home, over the button,
+    // after its whole south round: too late for the red truck's straight way through the middle of the south
+    // bank, so the truck takes the long way round it. The north bank's only way round ends at the yellow
+    // houses, so the hoverboard cannot go round it first, and flying straight over the button would shut
+    // the red truck's bridge before it is over.
+    {380, "pr", {"+---+ .....",
+                 "|R  | .~YY.",
+                 "|+  | .~--.",
+                 "||  | .~b.~",
+                 "2|  | .1.g.",
+                 "~x~~=~~o~|~",
+                 "++  | .....",
+                 "|+--r ..y..",
+                 "|   | y.~..",
+                 "|   | .B~G.",
+                 "+---+ .-.-."}},
 };
 // clang-format on
 
