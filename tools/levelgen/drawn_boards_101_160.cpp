@@ -712,6 +712,21 @@ const DrawnLevel kBoards[] = {
                   ".||..|~.|..",
                   ".|+--bx-+..",
                   ".+---+~...."}},
+    // 157: Two houses close the red truck's short way along the top; on its way round lie the yellow crate
+    // and the blue crate, each on a crossing of its own truck's road: the red truck takes its little loop so
+    // that the yellow truck, come from the far corner, and the blue truck, come round by the south, have
+    // taken both first.
+    {157, "rby", {"...........",
+                  "..........1",
+                  "R...B.Y...|",
+                  "--+--++++r+",
+                  "2.|..|.|++.",
+                  "|.|..|.|++.",
+                  "|.+--b-y+..",
+                  "|....|.|...",
+                  "+----+.|...",
+                  ".......|..3",
+                  ".......+--+"}},
     // 158: The island's lessons in small: the blue house closes the red truck's short way, so it goes round
     // by the south, where the blue crate lies on the crossing of the blue truck's road; the red truck takes
     // its bump so that the blue truck has taken its crate first.
@@ -726,6 +741,22 @@ const DrawnLevel kBoards[] = {
                  ".....+----+",
                  "...........",
                  "..........."}},
+    // 159: The white truck clears the way: it comes along the north shore, takes the yellow crate off the red
+    // truck's crossing and then the green one off the blue truck's, so the green crate, on top, goes to the
+    // first house. The red truck fetches its crate round its ring and takes its deep bump to come to its
+    // crossing after the white truck; the blue truck's short way up would come too soon, so it goes round by
+    // the west.
+    {159, "wrb", {"+----+.....",
+                  "1....|.....",
+                  ".....|.....",
+                  "R....|.+r+.",
+                  "++---y++-+2",
+                  ".....|||..B",
+                  ".....|++..+",
+                  "+---+g-b--+",
+                  "|...||.G..Y",
+                  "|...|+-+--+",
+                  "+---+-3...."}},
 };
 // clang-format on
 
