@@ -295,6 +295,21 @@ const DrawnLevel kBoards[] = {
                   "+-----b---+",
                   "|..Y.G|..B|",
                   "3..---+..-+"}},
+    // 278: The window pressed from below: the blue truck's press at the far end of its road closes the
+    // upper river's bridge and opens the lower's, so the white truck must be over the upper river before
+    // it and at the lower bridge after it, and waits by its loop at the top; so late, it makes the red
+    // truck wait by both of its loops for the green crate on its crossing.
+    {278, "wrb", {"+-++--y+...",
+                  "|.++...|...",
+                  "1......|...",
+                  "~~~~~~~=~~~",
+                  ".2++---+--r",
+                  "..++R..|++|",
+                  "....+--g+++",
+                  "~~~~~~~x~~~",
+                  "+------b--+",
+                  "|3.Y.G.|.B|",
+                  "++.----+.-o"}},
 };
 // clang-format on
 
