@@ -112,6 +112,21 @@ const DrawnLevel kBoards[] = {
                   "....~. +-- ",
                   ".R..-..   .",
                   ".-..~......"}},
+    // 340: The set's last: the red crate lies on the crossing itself, so the red truck must be the first
+    // over it, and this time the blue truck gives way, round the loop at its start east of the river, while
+    // red drives straight down the west bank. The hoverboard crosses red's road behind it and goes round by
+    // both footbridges, east over and west back.
+    {340, "rpb", {"... ..~....",
+                  ".g 1 .~....",
+                  ".. | .-.G..",
+                  ".2.|..~.-..",
+                  ".  | .~..y.",
+                  "B  | .~ ++.",
+                  "---r--=b3+.",
+                  " R | .~   .",
+                  " --+ .~.g..",
+                  "G   ..-..Y.",
+                  "-.....~..-."}},
 };
 // clang-format on
 
