@@ -327,6 +327,21 @@ const DrawnLevel kBoards[] = {
                   "  ....... |",
                   "  .B.G.BgR|",
                   "  .-.-.-.-+"}},
+    // 369: Both trucks now start beside their crossings: the yellow one takes the loop of its road for the
+    // green crate and the red one its loop for the blue, while the hoverboard, starting by the north's blue
+    // crate, lifts both on its one flight south; the south's green crate goes back north by the east neck
+    // to the house at the far end of the north shore.
+    {369, "pyr", {"           ",
+                  "G.......1bY",
+                  "-.........+",
+                  "      . . |",
+                  "2y-+-+g---+",
+                  "   +-+. .  ",
+                  "+r+-+-b---+",
+                  "| +-+ . . |",
+                  "3 ....... |",
+                  "  .B.G.BgR|",
+                  "  .-.-.-.-+"}},
 };
 // clang-format on
 
