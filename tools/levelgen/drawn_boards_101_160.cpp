@@ -757,6 +757,23 @@ const DrawnLevel kBoards[] = {
                   "|...||.G..Y",
                   "|...|+-+--+",
                   "+---+-3...."}},
+    // 160: The island's last level: the town of 151 turned about, with the white truck in the blue truck's
+    // place. The yellow truck takes its crate off the red truck's crossing and presses for the white truck's
+    // bridge; the white truck goes round the south bank, where it gathers the green crate, crosses after the
+    // press and takes the blue crate off the red truck's crossing on top of it, so it meets the blue house
+    // before the green one, both on the red truck's short way; the red truck waits round its ring and its
+    // deep bump.
+    {160, "rwy", {".+------+..",
+                  "R|......3.1",
+                  "+|.B...G..|",
+                  "+y++----+r+",
+                  ".|||....|..",
+                  "Yo||.++.+-+",
+                  "-+||.||.|.|",
+                  "..+b+++++-+",
+                  "~~~x~~~~~~~",
+                  "...+---g--+",
+                  "2--+------+"}},
 };
 // clang-format on
 
