@@ -39,6 +39,34 @@ const DrawnLevel kBoards[] = {
                   ".G.~.B|.Y..",
                   ".-.~.-+.-.g",
                   "y..~.  ..2."}},
+    // 383: The hoverboard passes first: the button on the blue truck's road opens the red truck's closed
+    // bridge, but blue comes by long after red is on it, so the hoverboard's first two moves press it;
+    // then it sweeps the south, takes three crates north and brings the last one back south.
+    {383, "rpb", {".......    ",
+                  ".G.Y.G. 1  ",
+                  ".-.-.-y r  ",
+                  "....... |  ",
+                  "~|~~~|~~x~~",
+                  "....2.. |  ",
+                  "B . . . | 3",
+                  "----o---+b+",
+                  "  . . . | R",
+                  "g....Y. + |",
+                  "...yg-. +-+"}},
+    // 384: 383 turned about, and the press that closes: the red truck's bridge is open and the press
+    // shuts it, so the hoverboard, whose first moves lead over the button, steps round the corner by its
+    // start until red is over.
+    {384, "rpb", {"    .......",
+                  "  1 .Y.G.Y.",
+                  "  r g-.-.-.",
+                  "  | .......",
+                  "~~=~~|~~~|~",
+                  "  | ..2....",
+                  "3 | . ... B",
+                  "+b+---o----",
+                  "R | . . .  ",
+                  "| + .G....y",
+                  "+-+ .-yg..."}},
 };
 // clang-format on
 
