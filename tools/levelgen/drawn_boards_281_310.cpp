@@ -46,6 +46,20 @@ const DrawnLevel kBoards[] = {
                 "...........",
                 "....... .B ",
                 "        .- "}},
+    // 285: Two lanes round a lake, closed at the blue house, and a spit two wide into it: every boundary
+    // is flown once, so the hoverboard goes out along one lane and back along the other, up the spit by one
+    // side and down by the other, and its stack comes out in the order of the houses on the way.
+    {285, "p", {" ......... ",
+                "1...b.g..y ",
+                " .~~~~~~~  ",
+                " .~~~~~~~  ",
+                "R.~~~~~~~.B",
+                "-.~~r.~~~.-",
+                "..~~..~~~..",
+                "..~~..~~~..",
+                "..~Y..~G~..",
+                "...-...-...",
+                ".......... "}},
     // 286: Doors line the only way on: each door takes the top crate, so the stack must come in door order.
     {286, "p", {"           ",
                 " ......    ",
