@@ -605,6 +605,20 @@ const DrawnLevel kBoards[] = {
               ".....|.B..|",
               "Y....|.---+",
               "-----+....."}},
+    // 213: The white truck that takes the yellow crate at the first crossing must not come to the blue
+    // crate's crossing first, or blue would ride on yellow past the yellow house: it leaves the straight
+    // road to the other white truck, which takes blue, and goes round by the lower road.
+    {213, "ww", {"+---+.+---+",
+                 "|..2|.|...|",
+                 "|..|+-+.+-+",
+                 "|..|....|..",
+                 "|..|....|..",
+                 "|1-y----b-+",
+                 "|.B|....|.|",
+                 "+--|....|.|",
+                 "...+----+Y|",
+                 "+---------|",
+                 "+---------+"}},
     // 214: One narrow way for two white trucks, and a road is driven once: one takes the neck, the other
     // the long way round above, for the way round below is the red truck's road with its house on it.
     {214, "wwr", {".+--------+",

@@ -225,6 +225,20 @@ const DrawnLevel kBoards[] = {
                   "|.|..~.++|G",
                   "|.|..~.|.+-",
                   "+-+..~.+3.."}},
+    // 240: Everything of the set: the yellow truck's press must fall once the red truck is over the open
+    // bridge, so yellow drives round its ring first; the press opens the blue truck's bridge, and blue, far
+    // too early by its straight way, drives round its own ring; red comes back by the lower bridge.
+    {240, "rby", {".....~+---+",
+                  "+---+~|..Yy",
+                  "+1..|~+---|",
+                  "....+=---+|",
+                  ".....~+-+||",
+                  "..+--xb.|||",
+                  ".++-+~+2|r|",
+                  ".|++|~+-+|o",
+                  "++B|+x---+|",
+                  "|.-+R~.+--+",
+                  "+----~.+--3"}},
     // 241: Two rivers, one button: the red truck's press opens the lower river's bridge and closes the
     // upper one's, so the blue truck must be over the upper river first, and red takes its loop to come
     // after.
