@@ -217,6 +217,21 @@ const DrawnLevel kBoards[] = {
               "....|.G..Y|",
               "....+-----|",
               "........2-+"}},
+    // 117: Two crossings on the white truck's road, a crate on each: the white truck comes along the north
+    // shore and goes round its little ring so that the red truck, come along the south shore, has taken its
+    // crate off the first; then it takes its bump so that the blue truck, come down the east from the far
+    // corner, has taken its crate off the second. With the green crate on top it meets the green house first.
+    {117, "wrb", {"+----+...++",
+                  "|++R.1.B.3|",
+                  "||||.++|..|",
+                  "+++r-y+bg+|",
+                  "...|...|.||",
+                  "...|...|.||",
+                  "...|.Y.|G||",
+                  "...|.--+-+|",
+                  "...|...|..|",
+                  "...|...+--+",
+                  "...+----2.."}},
     // 118: Two crossings on one road: the blue truck takes its bump so that the red and the yellow trucks
     // have taken their crates first.
     {118, "rby", {"....2+.....",
