@@ -112,6 +112,22 @@ const DrawnLevel kBoards[] = {
                   "....~. +-- ",
                   ".R..-..   .",
                   ".-..~......"}},
+    // 339: The hoverboard's green crate lies on the red truck's road, where the hoverboard crosses it, and
+    // its other green crate waits in the pocket round its start, whose only way out is that crossing: so the
+    // red truck drives all the way round its loop in the north while the hoverboard fetches the first crate
+    // and lifts the second off the road. Blue goes over first at the trucks' crossing, and the hoverboard
+    // crosses its road at its start once it has left.
+    {339, "rpb", {"..++++~..y.",
+                  ".g+1++~....",
+                  ".. r .-.G..",
+                  ".2.g..~.-..",
+                  ".  | .~....",
+                  "B  | .~   .",
+                  "---+--=b--3",
+                  " R | .~   .",
+                  " --+ .~....",
+                  "G   ..-..Y.",
+                  "-.....~..-."}},
     // 340: The set's last: the red crate lies on the crossing itself, so the red truck must be the first
     // over it, and this time the blue truck gives way, round the loop at its start east of the river, while
     // red drives straight down the west bank. The hoverboard crosses red's road behind it and goes round by
