@@ -282,6 +282,21 @@ const DrawnLevel kBoards[] = {
                  ".-....-....",
                  ".....Y...B.",
                  "y....-...-."}},
+    // 305: The yellow crate lies where the hoverboard crosses the truck's road, and the truck, driving
+    // straight, would come first and take it: so it drives the long way round its lake, and the
+    // hoverboard, round its own pond with the blue and green crates, takes the yellow one off a tick before
+    // the truck comes.
+    {305, "rp", {"+--+~g.....",
+                 "|~~|~......",
+                 "|~~|~~~~~b.",
+                 "|~~|~.....2",
+                 "|~~|~~.~~~~",
+                 "+--+--y---+",
+                 "|~~~~~.~~~|",
+                 "|~.G....Y~|",
+                 "r~.-.B..-~|",
+                 "|~R..-...~|",
+                 "1~--------+"}},
     // 306: The yellow crate on the truck's road and the truck's bridge together: the hoverboard takes the
     // crate off while the truck winds round its loop, and the crate rides at the bottom of the stack the long
     // way round by the footbridge.
