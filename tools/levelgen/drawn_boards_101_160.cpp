@@ -612,6 +612,22 @@ const DrawnLevel kBoards[] = {
               "...+--+--+.",
               "......|R...",
               "......+-..."}},
+    // 147: A street of three houses: the blue and the yellow house stand on the red truck's short way along
+    // it, the red one on the blue truck's and the blue one on the yellow truck's, so all three go round by
+    // the back streets. The red truck, come along the north shore, takes the north one; the blue truck the
+    // south one; and the yellow truck, whose way up passes the red crate on the crossing, takes its deep bump
+    // so that the red truck has taken it first.
+    {147, "rby", {"+---------+",
+                  "1.........|",
+                  ".+-+-----+|",
+                  ".|.|.....||",
+                  ".|R|.B.Y.||",
+                  "+b-+-+---r+",
+                  "||...|++.|.",
+                  "||...|||.|.",
+                  "|+---+++-+.",
+                  "|....|.....",
+                  "2....y----3"}},
     // 148: Three crates past three houses: the white truck's top crate is for the far house, so it goes round
     // and comes back through the other two; the blue truck, come down the east, shares the ring with it, one
     // on each of its two roads, and the red truck takes its bump to cross both after them.
