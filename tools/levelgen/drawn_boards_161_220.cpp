@@ -117,6 +117,21 @@ const DrawnLevel kBoards[] = {
               "1+---~...|.",
               ".+---x-y-+.",
               ".....~....."}, 1},
+    // 170: All of it: the yellow truck's press on its own ring, whose crossing may take a drop point, opens
+    // the blue truck's bridge, so blue drives round its ring and its bump; beyond it blue must take its crate
+    // off the first crossing before the red truck comes, and red its own off the second before blue comes,
+    // so red drives the long way round its loop.
+    {170, "rby", {"....+--o--+",
+                  "+--3|.....|",
+                  "+---+---y-+",
+                  "Y...|.B....",
+                  "----+.----+",
+                  "+-+~R+--1.|",
+                  "++|~||..|.|",
+                  "++|~|+--+.|",
+                  "|.+xb---r+|",
+                  "|.|~+---+||",
+                  "2-+~.....++"}, 1},
     // 171: A parked truck on the short way: the way round is one truck's road, so the other goes further.
     {171, "brg", {"+--------2B",
               "|.........|",
