@@ -298,6 +298,21 @@ const DrawnLevel kBoards[] = {
                  "   .++++.  ",
                  " ....b.... ",
                  " ......... "}},
+    // 365: The hoverboard starts in the south and flies north over both roads: it lifts the blue crate off
+    // the red truck's road long before the truck comes, and the green one off the yellow truck's road, which
+    // the yellow truck would reach first, so that truck takes its loop. The stack comes off in the order of
+    // the north shore's houses, and the north's green crate goes south to the house at the far end.
+    {365, "pyr", {".........g.",
+                  ".B.B.G....Y",
+                  ".-.-.-....+",
+                  "      . . |",
+                  "2y-+-+g---+",
+                  "   +-+. .  ",
+                  "+r----b---+",
+                  "|     . . |",
+                  "3 .....b. |",
+                  "G.....1..R|",
+                  "-........-+"}},
     // 367: Two trucks, two roads, and a crate of another colour on each, where the hoverboard's west neck
     // crosses them: on one flight south it lifts the green crate three ticks ahead of the yellow truck and
     // the blue one two ticks ahead of the red, delivers its three in the south, and comes back north by the
