@@ -310,6 +310,21 @@ const DrawnLevel kBoards[] = {
                   "+------b--+",
                   "|3.Y.G.|.B|",
                   "++.----+.-o"}},
+    // 275: The window pressed from the far bank: the blue truck's press closes the white truck's first bridge
+    // and opens its second, so blue winds through both of its yards to press while white is between the
+    // bridges; white takes the green crate off the red truck's ring on the way, so red waits by both of
+    // its loops, and white's stack of two comes off in the order of its houses.
+    {275, "wrb", {"........++.",
+                  "...~+-r~++B",
+                  "...~++|~+o-",
+                  "...~++|~|..",
+                  ".+-=+-gxb-+",
+                  ".|.~++|~++|",
+                  ".|.~++|~++|",
+                  ".y.~|.|~+3|",
+                  "++.~2R|~YG|",
+                  "|.1~+-+~--+",
+                  "+-+~......."}},
 };
 // clang-format on
 
