@@ -340,6 +340,21 @@ const DrawnLevel kBoards[] = {
                  ".~|.y.~.B..",
                  "2~|R..~.-..",
                  " ~+-......b"}},
+    // 309: Two crates on the truck's road, at the two gaps where the hoverboard crosses it: the yellow one
+    // it lifts going south, the blue one coming back north to its house. Driving straight, the truck would
+    // be at the blue crate first, so it drives the long way round its lake and the hoverboard lifts the
+    // crate two ticks before it comes.
+    {309, "rp", {"+--+~      ",
+                 "|~~|~.g..  ",
+                 "|~~|~...B  ",
+                 "|~~|~..2-  ",
+                 "|~~|~.~~.~~",
+                 "+--+-y--b-+",
+                 "|~R~~.~~.~|",
+                 "|~|~Y..G.~|",
+                 "r~|~-..-.~|",
+                 "|~|~....~~|",
+                 "1~+-------+"}},
 };
 // clang-format on
 
