@@ -325,6 +325,21 @@ const DrawnLevel kBoards[] = {
                   "++.~2R|~YG|",
                   "|.1~+-+~--+",
                   "+-+~......."}},
+    // 271: Two presses in order: the blue truck's button is down until the red truck's press raises it. Red's
+    // press opens the white truck's first bridge and closes its second, so white waits in its yard at the
+    // top; blue's press must come while white is between the rivers, so blue winds through its yard, and
+    // white's stack of three comes off in the order of its houses.
+    {271, "wrb", {".....+++...",
+                  "+-y--+++...",
+                  "+1...+++...",
+                  "~~~~~x~~~~~",
+                  "+r--+|....R",
+                  "|...+++o---",
+                  "+--2.gy--+.",
+                  "~~~~~~~~~=~",
+                  "+++++----++",
+                  "b++++BYGY3|",
+                  "*--------++"}},
 };
 // clang-format on
 
