@@ -313,6 +313,21 @@ const DrawnLevel kBoards[] = {
                   "3 .....b. |",
                   "G.....1..R|",
                   "-........-+"}},
+    // 366: The roads of 365 turned about, the trucks coming from the east. The hoverboard flies north at
+    // once, lifting the blue crate and then the green one just ahead of the yellow truck, which takes its
+    // loop; on the north shore the blue crate there rides on top of the two, and the houses take them blue,
+    // green, blue. The south's green crate waits for the way back, to the house at the far end.
+    {366, "pyr", {"...........",
+                  "Y.b..B.G.B.",
+                  "+....-.-.-.",
+                  "| . .      ",
+                  "+---g+-+-y2",
+                  "  . .+-+   ",
+                  "+---b----r+",
+                  "| . .     |",
+                  "| ....... 3",
+                  "|R...1....G",
+                  "+-..g.....-"}},
     // 367: Two trucks, two roads, and a crate of another colour on each, where the hoverboard's west neck
     // crosses them: on one flight south it lifts the green crate three ticks ahead of the yellow truck and
     // the blue one two ticks ahead of the red, delivers its three in the south, and comes back north by the
