@@ -85,6 +85,20 @@ const DrawnLevel kBoards[] = {
                 "..... ...-.",
                 "..g.. .B...",
                 "y......-..."}},
+    // 288: Two halves meet at two cells, each crossed once: over by the top one, lifting the blue crate
+    // that lies on it, with the crates the east half wants, and back by the bottom one with its two, the
+    // last one up on top for the first door home.
+    {288, "p", {"..... .....",
+                ".....b.....",
+                "..~.. ..~..",
+                "..~.. ..~.R",
+                "Y.~.. ..~.-",
+                "-.~.. ..~..",
+                "..~.G .g~r.",
+                "..~.- ..~y.",
+                "..~.. ..~B.",
+                ".........-.",
+                ".1... ....."}},
     // 289: Doors on the only way into the far field: the far house's crate goes in first, at the bottom of
     // the stack.
     {289, "p", {"...........",
