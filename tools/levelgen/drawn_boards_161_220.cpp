@@ -168,6 +168,21 @@ const DrawnLevel kBoards[] = {
               "..+--+--+.|",
               "..B..|...R|",
               "..+--+...-+"}},
+    // 174: A parked truck closes the street between two crossings, and each way round it is driven once:
+    // blue goes over the top; red, first to its crate on the west crossing, must reach the east one after
+    // blue has taken its crate there, so it goes below and takes both its bumps. A second parked truck sends
+    // blue round by the edge, and yellow takes its crate off blue's way first.
+    {174, "rbygg", {".+-+....+-+",
+                    ".|.|+--+|.|",
+                    ".|.||.+y+3|",
+                    ".|.||Y|||R|",
+                    ".2.||-+||-+",
+                    "+--r+4-+b+.",
+                    "|B.|....|++",
+                    "|-+|....|||",
+                    "++||.++.|5|",
+                    "++|+-++-+||",
+                    "1.+------++"}},
     // 175: One truck: a parked truck on the short way, a yellow door on the next; the long way round is the
     // one.
     {175, "bg", {"...........",
