@@ -340,6 +340,21 @@ const DrawnLevel kBoards[] = {
                   "+++++----++",
                   "b++++BYGY3|",
                   "*--------++"}},
+    // 266: The stack's order on a ring: taken the short way, the yellow crate would lie under the green one,
+    // so the white truck goes the long way round for the green crate first. The red truck's crate lies on
+    // their crossing and would go on top of white's stack, so white winds through its yard until red, forced
+    // round its own ring by its first crate, has taken it.
+    {266, "wr", {"...........",
+                  "+---------+",
+                  "1-+-y----g+",
+                  "~~=~~~~~~~~",
+                  "RR++++.+-+.",
+                  "+-++++.|.|.",
+                  "+-r----+.+.",
+                  "~~=~~~~~~=~",
+                  "+-+.+---2++",
+                  "|.YG++....|",
+                  "+---.+---r+"}},
 };
 // clang-format on
 
