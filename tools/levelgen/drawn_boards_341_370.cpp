@@ -298,6 +298,22 @@ const DrawnLevel kBoards[] = {
                  "   .++++.  ",
                  " ....b.... ",
                  " ......... "}},
+    // 364: Two trucks, coming from the east on two roads, and a crate of another colour on each where the
+    // hoverboard's east neck crosses them. The hoverboard flies north at once, lifting the blue crate and
+    // then the green one just ahead of the yellow truck, which takes its loop. The north's blue crate waits
+    // at the far west end, so the stack goes blue, green, blue into the houses along the shore, and the
+    // north's green crate goes south by the west neck to the house at the far end.
+    {364, "pyr", {"...g.......",
+                  "Y.b..B.G.B.",
+                  "+....-.-.-.",
+                  "| . .      ",
+                  "+---g+-+-y2",
+                  "  . .+-+   ",
+                  "+---b----r+",
+                  "| . .     |",
+                  "| ....... 3",
+                  "|R.1......G",
+                  "+-........-"}},
     // 365: The hoverboard starts in the south and flies north over both roads: it lifts the blue crate off
     // the red truck's road long before the truck comes, and the green one off the yellow truck's road, which
     // the yellow truck would reach first, so that truck takes its loop. The stack comes off in the order of
