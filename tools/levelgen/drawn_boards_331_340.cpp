@@ -97,6 +97,22 @@ const DrawnLevel kBoards[] = {
                   " --+ .~.g..",
                   "G   ..-..Y.",
                   "-.....~..-."}},
+    // 337: The hoverboard's green crate lies on the red truck's road, where the hoverboard crosses it on its
+    // one way out of the pocket round its start, and the pocket's other green crate must come first: so the
+    // red truck drives all the way round its loop in the north until the road is clear. Then the hoverboard
+    // goes west over the river, brings the green crate home, fetches the two yellow crates of the west and
+    // crosses the blue truck's road at its start, long after it has gone.
+    {337, "rpb", {"...y~++++..",
+                  "....~++1+g.",
+                  ".G..-. r ..",
+                  ".-..~..g.2.",
+                  "....~. |  .",
+                  ".   ~. |  B",
+                  "3--b=--+---",
+                  ".   ~. | R ",
+                  "..y.~. +-- ",
+                  ".Y..-..  YG",
+                  ".-..~....--"}},
     // 338: A short one, 336 turned about and in other colours: the yellow truck comes down the east bank
     // and the green one over the bridge from the west; yellow takes its loop to cross after green, and the
     // hoverboard, over yellow's road behind it, takes its blue crate west over the river and its red one
@@ -112,11 +128,11 @@ const DrawnLevel kBoards[] = {
                   "....~. +-- ",
                   ".R..-..   .",
                   ".-..~......"}},
-    // 339: The hoverboard's green crate lies on the red truck's road, where the hoverboard crosses it, and
-    // its other green crate waits in the pocket round its start, whose only way out is that crossing: so the
-    // red truck drives all the way round its loop in the north while the hoverboard fetches the first crate
-    // and lifts the second off the road. Blue goes over first at the trucks' crossing, and the hoverboard
-    // crosses its road at its start once it has left.
+    // 339: 337 turned about on a smaller board: the hoverboard's green crate lies on the red truck's road,
+    // where the hoverboard crosses it on its one way out of its start pocket, and the pocket's other green
+    // crate comes first, so the red truck drives all the way round its loop in the north until the road is
+    // clear. Blue goes over first at the trucks' crossing, and the hoverboard crosses its road at its start
+    // once it has left.
     {339, "rpb", {"..++++~..y.",
                   ".g+1++~....",
                   ".. r .-.G..",
