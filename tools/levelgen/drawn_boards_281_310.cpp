@@ -112,6 +112,20 @@ const DrawnLevel kBoards[] = {
                 ".....    Y.",
                 ".....  ..-.",
                 ".....  ...."}},
+    // 290: All of the island's first flights together: two halves meet at two cells, and the top one is the
+    // red house's door. Over through the door with the red crate on top and the blue one under it for the
+    // east half, where the yellow crate goes in before the blue; back by the bottom cell with the green one.
+    {290, "p", {"   .. ...  ",
+                ".....R.....",
+                "~~...-.y~.g",
+                "..... ..~..",
+                "..... ..~.B",
+                "..~.. ..~.-",
+                "b.~.G ..~..",
+                "..~.- ..~..",
+                "r.~.. ..~Y.",
+                "...1.....-.",
+                ".........  "}},
     // 291: One river, two footbridges, each crossed once: over with the three crates the far bank wants, back
     // with the two it gives.
     {291, "p", {".....~..B..",
