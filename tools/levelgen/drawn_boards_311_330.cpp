@@ -266,9 +266,9 @@ const DrawnLevel kBoards[] = {
                 " ......... ",
                 "           "}},
     // 329: The wall of 321 with a river beside the middle field, and the hoverboard's one footbridge east is
-    // closed: its button lies on the yellow truck's road along the south shore, out of the hoverboard's reach.
-    // The truck presses on its way home; the hoverboard goes west and back twice, through each of the four
-    // doors once, and crosses last with the crates the east's houses want.
+    // closed: its button lies on the yellow truck's road along the south shore, out of the hoverboard's
+    // reach. The truck presses on its way home; the hoverboard goes west and back twice, through each of the
+    // four doors once, and crosses last with the crates the east's houses want.
     {329, "py", {"......r.~..",
                  ".b..G...~..",
                  "....-...~R.",
@@ -283,7 +283,7 @@ const DrawnLevel kBoards[] = {
     // 330: Everything of the set: 326 turned about, with the red crate on the yellow truck's upper crossing,
     // between a green door and a red one. The truck cannot pass it, so the hoverboard clears it on its first
     // crossing, green crate delivered, red crate lifted and delivered at the next door, while the truck waits
-    // by its loop at the foot of its street; then round the west and back over the lower crossing behind it.
+    // by its loop at the foot of its street; then round the east and back over the lower crossing behind it.
     {330, "py", {" ...   ..r ",
                  " ... Y ... ",
                  " ..gG|R... ",
