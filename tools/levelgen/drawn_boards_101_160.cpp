@@ -642,6 +642,23 @@ const DrawnLevel kBoards[] = {
                   "...+--+--+.",
                   "......|R...",
                   "......+-..."}},
+    // 149: Both ways round are shut: the yellow house stands on the red truck's north road and the blue
+    // house on its south road, so the red truck takes the middle way, over the bridge the yellow truck
+    // opens with its press, come along the south shore and up the east side. The red truck waits round its
+    // loop in the north-west (its straight way would also take the blue crate, which the blue truck fetches
+    // on its way down from the north-east), then drives the long way round by the south to its house, just
+    // below where it started.
+    {149, "rby", {".+--+......",
+                  ".|Y++-----2",
+                  ".++++--y--+",
+                  ".|.||~....|",
+                  ".|.||~....o",
+                  "+r-b+x---+|",
+                  "||.|.~..B||",
+                  "1+-+----+||",
+                  "R........||",
+                  "---------+|",
+                  "3---------+"}},
     // 150: Everything of the set: the white truck goes round past the green house, over the bridge the yellow
     // truck's press opens, and the red truck takes its bump at the crossing.
     {150, "wry", {".2----+.3-+",
