@@ -355,6 +355,21 @@ const DrawnLevel kBoards[] = {
                   "+-+.+---2++",
                   "|.YG++....|",
                   "+---.+---r+"}},
+    // 265: 266's ring and crossing with the white truck's press on its way round: the press opens the red
+    // truck's bridge and white's own two, so red, sent round its ring by its first crate, waits in its yard
+    // for it; so late, red makes white wind through its yard in the middle until it has taken its crate off
+    // their crossing.
+    {265, "wr", {"+---------+",
+                  "|.........|",
+                  "+g--o-y-+1+",
+                  "~~~~~~~~x~~",
+                  ".+-+.++++RR",
+                  ".|.|.+++++-",
+                  ".+.+----r+.",
+                  "~x~~~~~~x~~",
+                  "++2---+.+-+",
+                  "|++++++.GY|",
+                  "+r---+..--+"}},
 };
 // clang-format on
 
