@@ -233,6 +233,20 @@ const DrawnLevel kBoards[] = {
               "|..R....|.|",
               "|..+----+R|",
               "+-2......-+"}},
+    // 179: A parked truck closes the red truck's straight way into the yellow street, so red drives round
+    // the edge to its crate, where the blue truck's road comes out: blue spends every wait it has, and the
+    // yellow truck circles its yard to cross after blue has taken the blue crate.
+    {179, "rbyg", {"+--------+.",
+                   "|....+-+.|.",
+                   "|+-+.|.|.|.",
+                   "|+-3.+-+.|Y",
+                   "+-4+-b-y-+-",
+                   "|...++.++r+",
+                   "|...++.++||",
+                   "|.2--+.||||",
+                   "|..R...++||",
+                   "|B.------+|",
+                   "1---------+"}},
     // 180: All of it: the yellow truck presses for the blue one, a parked truck, a crate on a bend, a
     // crossing.
     {180, "rbyg", {"+-b----+...",
