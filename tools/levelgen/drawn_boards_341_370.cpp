@@ -241,6 +241,20 @@ const DrawnLevel kBoards[] = {
                  "...2-=y---.",
                  ".... ~ ..B.",
                  "1..r ~ ..-."}},
+    // 359: Two inlets from the east cut the island into three fingers, joined only by the west shore:
+    // crates and houses lie along all three, and a crate's house is seldom on its own finger, so every load
+    // goes out to the fingers' tips and back round the inlets' heads in the west.
+    {359, "p", {"..g.......y",
+                ".....Y...b.",
+                "r.R..-.....",
+                "..-        ",
+                "g.........B",
+                "...b...G..-",
+                "..Y....-...",
+                "..-        ",
+                ".......G.R.",
+                ".......-B-.",
+                ".1....r.-.."}},
     // 360: Everything of the set: the yellow truck's bridge over the river below the bay is closed, and the
     // only button lies in the far northwest, on the hoverboard's way to the bay's head. The truck winds
     // through every bend of its road to meet the press; the hoverboard rounds the head east along the north
