@@ -9,7 +9,8 @@ namespace {
 // Where the hoverboard's press comes in time on its own shortest errand, the bound (each vehicle's own
 // errand at its shortest, every bridge counted as open) proves the par, and the run of the bound's plan
 // shows the press is in time; where the press must wait for a truck to be over (393, 395, 396, 398),
-// the solver proves it.
+// the solver proves it. In 397 no press is needed: the bound proves it, the truck's errand walled off from
+// the hoverboard by its two sea-bound ends.
 // clang-format off
 const DrawnLevel kBoards[] = {
     // 391: Everything together, on a clean board: the hoverboard starts on a jetty in the river whose only
@@ -100,6 +101,23 @@ const DrawnLevel kBoards[] = {
                   "r..-.. +r++",
                   ".Y.... B | ",
                   ".-...y --+ "}},
+    // 397: The hoverboard flies over the truck's road: the red truck's one road winds the whole board, west,
+    // east, west and east again, from the crate by its start, walled in by the sea, to its house in the far
+    // corner, so the hoverboard can never take its errand. The hoverboard combs its lanes between the truck's
+    // rows, each lane once: its two crates from the top row come off at the houses on the way back west, the
+    // lane below goes out east for two more and back west to the blue house, and the last lane leads to the
+    // yellow house in the corner, crossing the truck's third row just after the truck is by.
+    {397, "pr", {"....g..y.  ",
+                 "+--------r2",
+                 "|.  G.Y..  ",
+                 "|.1.-.-....",
+                 "+---------+",
+                 "..B......y|",
+                 "..-......b|",
+                 "+---------+",
+                 "|........YR",
+                 "|........-|",
+                 "+---------+"}},
     // 398: The board turned about, and the other truck presses: the hoverboard's press opens both trucks'
     // bridges and closes its own way home, and the button on the blue truck's last corner opens it again,
     // just after the red truck, which crosses the blue truck's road twice, is off its bridge.
