@@ -67,6 +67,21 @@ const DrawnLevel kBoards[] = {
                   "R | . . .  ",
                   "| + .G....y",
                   "+-+ .-yg..."}},
+    // 387: The press that opens one bridge and closes the other: the blue truck's bridge is open and the
+    // red truck's closed, and the button on blue's road turns both. The hoverboard must press after blue is
+    // over and so goes round the corner by its start first; the red truck drives round the long loop of its
+    // road to come to its bridge after the press.
+    {387, "rpb", {".......    ",
+                  ".G.Y.G. 1  ",
+                  ".-.-.-. +-+",
+                  "....... +-+",
+                  "~|~~~~~~x~~",
+                  ".....2.~r  ",
+                  "B ... .~| 3",
+                  "----o--=+b+",
+                  "  . . .~| R",
+                  "g......~+ |",
+                  "...y.g.~+-+"}},
 };
 // clang-format on
 
