@@ -187,6 +187,23 @@ const DrawnLevel kBoards[] = {
                 "|.R..|~....",
                 "|.---+~....",
                 "1.....~...."}},
+    // 65: The long press: the red truck drives the whole coast round to its house beside its start, and
+    // its press on the south shore, late in its round, closes the west bridge and opens the east one. The
+    // yellow truck winds down through the northern streets with its crate and is over the west bridge just
+    // before it; the blue truck's short way would be that bridge too, so it winds through the southern
+    // streets and along the quay, crosses the east bridge after the press and takes the far street west to
+    // its house.
+    {65, "rby", {"+-----r---+",
+                 "|+--y-----3",
+                 "|+-------+|",
+                 "|B+------+|",
+                 "1-+-----+.|",
+                 "R~=~+-+~x~|",
+                 "|++++.+-+.|",
+                 "||Y+-b---+|",
+                 "|||+-----+|",
+                 "|+++-----+|",
+                 "+-----o--2+"}},
     // 66: The white truck's one press opens two bridges: the red truck's long road brings it late enough,
     // the blue one loops.
     {66, "wbr", {"+--1.....Y3",
