@@ -310,6 +310,22 @@ const DrawnLevel kBoards[] = {
                   "+------b--+",
                   "|3.Y.G.|.B|",
                   "++.----+.-o"}},
+    // 276: The window pressed on the way home: the blue truck takes its crate off the white truck's road and
+    // presses, which closes white's first bridge and opens its second, so blue winds through its yard to
+    // press while white is between the rivers, then drives round the heads of both rivers to its house;
+    // white takes the green crate off the red truck's ring, so red waits by both of its loops, and white's
+    // stack comes off in the order of its houses below the second river.
+    {276, "wrb", {"+---------+",
+                  "|..~+-r~..|",
+                  "|.B~++|~+-o",
+                  "+--~++|~|..",
+                  ".+-=+-gxb-+",
+                  ".|.~++|~++|",
+                  ".|.~++|~++|",
+                  ".y.~|R|~++|",
+                  "++.~2-+~++|",
+                  "|.1~YG.~3.|",
+                  "+-+~------+"}},
     // 275: The window pressed from the far bank: the blue truck's press closes the white truck's first bridge
     // and opens its second, so blue winds through both of its yards to press while white is between the
     // bridges; white takes the green crate off the red truck's ring on the way, so red waits by both of
