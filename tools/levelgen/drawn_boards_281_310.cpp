@@ -383,6 +383,24 @@ const DrawnLevel kBoards[] = {
                  "r~|~-..-.~|",
                  "|~|~....~~|",
                  "1~+-------+"}},
+    // 310: The truck's red crate lies where the hoverboard crosses its road, and the hoverboard, flying
+    // straight, would be there first and lift it, with no way to bring it to the red house. So it does its
+    // waiting on an errand: round the little square beside its start it takes the yellow crate to the
+    // yellow house, and crosses behind the truck; alone it would leave that errand for the way home. The
+    // start pocket has no room to dawdle, which keeps the proof small. Then round the east pond with the
+    // blue crate for its house, back over the truck's road by the south gap, and home up the middle with
+    // the green crate on top of the blue.
+    {310, "rp", {"....~ ~.g..",
+                 ".BG.~++.~~.",
+                 ".--.~||.~~.",
+                 "Y...~|1.~~.",
+                 "|.~.~|~.~~.",
+                 ".2.b.r.....",
+                 "..~.~|~.~~.",
+                 "y....|.gBG.",
+                 "~~~~R|~b---",
+                 "+----|~~~~ ",
+                 "+----+     "}},
 };
 // clang-format on
 
