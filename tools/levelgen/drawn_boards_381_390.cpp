@@ -67,6 +67,21 @@ const DrawnLevel kBoards[] = {
                   "R | . . .  ",
                   "| + .G....y",
                   "+-+ .-yg..."}},
+    // 386: 387 turned about, the houses of the north side by side: the press closes the blue truck's
+    // open bridge and opens the red truck's, so the hoverboard steps round the corner by its start until
+    // blue is over, and red winds round the little square by its start; blue's house lies round the
+    // corner below the end of its road, past the button.
+    {386, "rpb", {"    ....g..",
+                  "  1 .YGG.Y.",
+                  "+-+ g---.-.",
+                  "+-+ ....y..",
+                  "~~x~~|~~~|~",
+                  "  r~.2.....",
+                  "3 |~. ...  ",
+                  "+b+=--o---+",
+                  "R |~. . .B|",
+                  "| +~.G...||",
+                  "+-+~.-yg.++"}},
     // 387: The press that opens one bridge and closes the other: the blue truck's bridge is open and the
     // red truck's closed, and the button on blue's road turns both. The hoverboard must press after blue is
     // over and so goes round the corner by its start first; the red truck drives round the long loop of its
