@@ -755,6 +755,20 @@ const DrawnLevel kBoards[] = {
                  ".....+x---+",
                  "......~R..|",
                  "......~---+"}},
+    // 181: The white truck takes the yellow crate, then the blue one on top, so the blue house comes first;
+    // round its ring it would meet the red truck where red comes in by the east lane, so it takes its bump
+    // on the top row; the green truck's long way round the outer lanes crosses it twice, never at once.
+    {181, "wrg", {"...+------+",
+                  ".+-+-b++-+|",
+                  "+++|..++.|r",
+                  "||||.....||",
+                  "||||R....||",
+                  "|y||-----++",
+                  "||||G....|.",
+                  "||3|-----++",
+                  "||.2Y.B..||",
+                  "|+1.-----+|",
+                  "+----g----+"}},
 };
 // clang-format on
 
