@@ -47,6 +47,20 @@ const DrawnLevel kBoards[] = {
                   "|----+.++.|",
                   "|.........|",
                   "1....2----+"}},
+    // 224: The white truck's way down crosses both roads side by side: the yellow crate lies on the red
+    // truck's road, the green one on the blue truck's. Both start too early and first drive round the ring
+    // they start on; blue's ring has a bump, without which it would meet the white truck on the crossing.
+    {224, "rbw", {"...........",
+                  ".+-----+.R.",
+                  ".+----3|.|.",
+                  "+------y-++",
+                  "|.+---2g+|r",
+                  "1+|...|||++",
+                  "|||++.|||.B",
+                  "||+++-+|b.|",
+                  "++.G..Y||.|",
+                  "..+----|+-+",
+                  "..+----+..."}},
     // 226: The red truck's crate lies on the white truck's way: this time the white truck waits by its loop
     // and lets the red truck take it first.
     {226, "rw", {".....+----+",
