@@ -386,6 +386,20 @@ const DrawnLevel kBoards[] = {
                   "++2---+.+-+",
                   "|++++++.GY|",
                   "+r---+..--+"}},
+    // 258: A parked truck closes the red truck's short way down the west side. Its long way round comes to
+    // the blue truck's crossing just as blue does, and red has no loop to wait by, so blue takes its loop
+    // at the top; so late, blue would meet the yellow truck where their roads cross, so yellow loops too.
+    {258, "rbyg", {"+-+...+-y-+",
+                   "|.|++b+--+|",
+                   "r.||++|.++|",
+                   "|.1|..|.2.|",
+                   "++-+--+--+|",
+                   ".|.b..++.|y",
+                   ".|.|B.++B||",
+                   ".4.+--+--||",
+                   ".|.YY.|..||",
+                   ".|R---+..|3",
+                   ".+-------+."}},
 };
 // clang-format on
 
