@@ -213,6 +213,23 @@ const DrawnLevel kBoards[] = {
                 "..       ..",
                 "...........",
                 "....b......"}},
+    // 356: Four inlets, one from the middle of each side, almost meet at the heart: the island is four
+    // squares joined only through the middle, each by the two sides of one corner cell, so each square is
+    // gone into once, and the start's square once more at the end. Every square's crates are for the next
+    // one round the clock. In the southeast the red crate goes on top of the blue one brought from the
+    // northeast, so the southeast's own blue crate fills the third place and comes off first, into the blue
+    // house there, and the other two ride on to the southwest.
+    {356, "p", {"r.... b....",
+                "...G1 ...R.",
+                ".Yg-. G..-.",
+                ".-... -..y.",
+                "...........",
+                "    ...    ",
+                ".gR.......Y",
+                "..-.. ....-",
+                "....B ..B..",
+                "y...- ..-..",
+                "..... b.r.."}},
     // 357: An islet in the bay, with a footbridge from each shore: in by one and out by the other, each
     // flown once, so the first load must hold a crate for each of the islet's three houses, and the islet's
     // two yellow crates go on east; what the east shore holds goes round the bay's head to the west.
