@@ -805,23 +805,21 @@ const DrawnLevel kBoards[] = {
                   "|...||.G..Y",
                   "|...|+-+--+",
                   "+---+-3...."}},
-    // 160: The island's last level: the town of 151 turned about, with the white truck in the blue truck's
-    // place. The yellow truck takes its crate off the red truck's crossing and presses for the white truck's
-    // bridge; the white truck goes round the south bank, where it gathers the green crate, crosses after the
-    // press and takes the blue crate off the red truck's crossing on top of it, so it meets the blue house
-    // before the green one, both on the red truck's short way; the red truck waits round its ring and its
-    // deep bump.
-    {160, "rwy", {".+------+..",
-                  "R|......3.1",
-                  "+|.B...G..|",
-                  "+y++----+r+",
-                  ".|||....|..",
-                  "Yo||.++.+-+",
-                  "-+||.||.|.|",
-                  "..+b+++++-+",
-                  "~~~x~~~~~~~",
-                  "...+---g--+",
-                  "2--+------+"}},
+    // 160: The island's last level, across a river: the white truck takes the green crate and then the blue
+    // one, on top, over its open bridge, where the green house closes its short way, so it goes round its
+    // ring; the red truck's bridge opens only with the yellow truck's press, which must come after the white
+    // truck is over, so red waits round its loop below, and then the white truck gives way to it by its bump.
+    {160, "wry", {"......~+--+",
+                  "....G.~o..|",
+                  ".+---+=+-b|",
+                  ".|..++~|.||",
+                  ".|..++~|Y||",
+                  ".|...|~+-|y",
+                  ".|..++x-+||",
+                  ".|.Br|~.|g|",
+                  ".+--++~.|1|",
+                  "+---+.~R|.|",
+                  "+---+2~-+.3"}},
 };
 // clang-format on
 
