@@ -97,6 +97,22 @@ const DrawnLevel kBoards[] = {
                   "  . . .~| R",
                   "g......~+ |",
                   "...y.g.~+-+"}},
+    // 385: The press that shuts the hoverboard's own bridge: the button on the blue truck's road closes
+    // the open bridge the hoverboard takes east with both green crates, and opens the red truck's. So
+    // blue circles the ring it starts on until the hoverboard is over, and red circles its own ring, takes
+    // its crate off the crossing just before blue comes by, and is at its bridge just after the press.
+    // The hoverboard comes home by the footbridge with the yellow crates.
+    {385, "bpr", {".....~.y...",
+                  "Y...Y~.G.G.",
+                  "-...-~.-.-.",
+                  "..2 -=-....",
+                  ".g.g.~.   .",
+                  ".....-...y.",
+                  "  +-+~+---+",
+                  "  +1+~|   |",
+                  "+3-r-x+   |",
+                  "++ oB~R   |",
+                  "   b-~----+"}},
 };
 // clang-format on
 
