@@ -61,6 +61,21 @@ const DrawnLevel kBoards[] = {
                   "++.G..Y||.|",
                   "..+----|+-+",
                   "..+----+..."}},
+    // 225: The white truck drives round the square and takes the crates off three of its four crossings;
+    // the blue truck, beside the square, is far too early and first drives round its ring to cross behind
+    // the white truck at both its crossings; the red truck's long road round the top brings it down after
+    // the white truck and through the middle after the blue one.
+    {225, "rbw", {"+---------+",
+                  "+1...+----+",
+                  "..+--y--+B.",
+                  "++|..|..|-+",
+                  "|||..|..|.|",
+                  "|2g--+--g+|",
+                  "|||..|..||b",
+                  "|||.G|YG|++",
+                  "|||.-+--+..",
+                  "++|.R+---r+",
+                  "..3.------+"}},
     // 226: The red truck's crate lies on the white truck's way: this time the white truck waits by its loop
     // and lets the red truck take it first.
     {226, "rw", {".....+----+",
