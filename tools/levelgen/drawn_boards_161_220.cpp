@@ -769,6 +769,21 @@ const DrawnLevel kBoards[] = {
                   "||.2Y.B..||",
                   "|+1.-----+|",
                   "+----g----+"}},
+    // 183: Two trucks loop up across the white truck's row to their crates. Red would come back across just
+    // as the white truck passes, so it waits in the side loop at the top of its own; green, with no room to
+    // wait, is let out first while the white truck takes its bump. The white truck's ring sends it up to its
+    // crates first, for the way down would pass the blue house empty.
+    {183, "wrg", {"+----y----b",
+                  "|.g+...r++|",
+                  "+1||++B|++|",
+                  "+-++++-++-+",
+                  "|G||..++|.R",
+                  "|-+|++|.|+-",
+                  "|+-+|3|2|++",
+                  "||+-+.|||.|",
+                  "||++.++|+-+",
+                  "|+-+.+-+..Y",
+                  "+----------"}},
 };
 // clang-format on
 
