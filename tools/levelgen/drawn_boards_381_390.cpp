@@ -113,6 +113,22 @@ const DrawnLevel kBoards[] = {
                   "+3-r-x+   |",
                   "++ oB~R   |",
                   "   b-~----+"}},
+    // 388: 385 turned about, and the press that opens the hoverboard's way: the button on the blue truck's
+    // road closes the red truck's open bridge and opens the hoverboard's closed one. Red's crate lies on
+    // their crossing and red must be over before the press, so blue circles the ring it starts on; the
+    // press comes just as the hoverboard reaches its bridge with both green crates. It comes home over
+    // the footbridge and round the sea wall with the yellow crates.
+    {388, "bpr", {"...y.~.....",
+                  ".G.G.~.Y .Y",
+                  ".-.-.~.- .-",
+                  "....-x- 2..",
+                  ".   .~.g.g.",
+                  ".y...-.....",
+                  "+---+~ ++ B",
+                  "|   |~ 1+ +",
+                  "|   +=-r-3|",
+                  "|   R~ o  |",
+                  "+----~ +-b+"}},
 };
 // clang-format on
 
