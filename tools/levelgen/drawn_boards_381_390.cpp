@@ -129,6 +129,24 @@ const DrawnLevel kBoards[] = {
                   "|   +=-r-3|",
                   "|   R~ o  |",
                   "+----~ +-b+"}},
+    // 390: Everything of the set at once. The hoverboard starts shut in a pocket whose one way out is the
+    // button on the blue truck's road, with a crate to deliver there and one to take along, so it cannot
+    // press before its thirteenth move. The press closes blue's open bridge and opens red's: blue, down
+    // from the far end of its winding road, is over first and comes over the button just behind the
+    // hoverboard; red, round the south-east from its start, would be at its bridge too soon and winds round
+    // the little square before the crossing. North of the river the hoverboard brings that crate and five more
+    // to six houses on both sides of red's road.
+    {390, "bpr", {"   .g....y.",
+                  "+-+.G.R.Y.g",
+                  "| |.-.|.-..",
+                  "| |Y.G|Y.G.",
+                  "b |-.-|-.-.",
+                  "1 |...|.y.g",
+                  " ~=~|~x~~~B",
+                  "  +-o-+----",
+                  ".gG . ++3r+",
+                  "..-.. ++  |",
+                  ".y..2 +---+"}},
 };
 // clang-format on
 
