@@ -400,6 +400,23 @@ const DrawnLevel kBoards[] = {
                    ".|.YY.|..||",
                    ".|R---+..|3",
                    ".+-------+."}},
+    // 269: The white truck carries the yellow crate over both rivers and takes the green one off the red
+    // truck's crossing; its press between the rivers closes both bridges of the upper river and the blue
+    // truck's on the lower, and opens red's and its own. Red must be over the upper river before the press
+    // yet behind white at the crossing, and would then meet blue where blue crosses its road, so red takes
+    // the long way round its loops at the top, as late as the press allows; blue comes up before the press,
+    // takes its crate off the white road and winds round the west end to its house.
+    {269, "wrb", {"+---y----+.",
+                  "|++r---+++2",
+                  "1++----++|.",
+                  "~~~~~~~=~=~",
+                  "+-----+|.|B",
+                  "|+---o+g-+|",
+                  "+b---+++--+",
+                  "~x~~~=~x~~Y",
+                  "++R3-+R+r.|",
+                  "|.+-----+G|",
+                  "+---------+"}},
 };
 // clang-format on
 
