@@ -417,6 +417,22 @@ const DrawnLevel kBoards[] = {
                   "++R3-+R+r.|",
                   "|.+-----+G|",
                   "+---------+"}},
+    // 274: 258's crossings on the island. A parked truck closes the red truck's short way down the east
+    // side, and its long way round comes to the blue truck's crossing just as blue does, so blue takes its
+    // loop at the top; so late, blue would meet the white truck below the river, so white waits by its
+    // loop. White's press on its way down opens blue's bridge and closes red's behind it, and its stack
+    // comes off in the order of its houses: the yellow crate, taken last, first.
+    {274, "rbwg", {"+-y-+...+-+",
+                   "|+--+b++|.|",
+                   "|++.|++||.r",
+                   "|.2.o~.|1.|",
+                   "|+--+=-+-++",
+                   "g|.++~.bG|R",
+                   "||B++~B||||",
+                   "||--+x-+|4|",
+                   "||..|~.Y|||",
+                   "3|..+---+||",
+                   ".+-------++"}},
 };
 // clang-format on
 
