@@ -26,19 +26,22 @@ const DrawnLevel kBoards[] = {
                   "..Y.|..~.G.",
                   "g.-.|.B~.-.",
                   "...2+--~..y"}},
-    // 382: 381 turned about, and the press opens: the red truck's bridge is closed until the blue truck
-    // presses the button on its road, so blue must be first through the crossing and red waits by its loop.
-    {382, "bpr", {".g.~.......",
-                  ".Y.~. 1 YG.",
-                  ".-.-. b |-.",
-                  ".y.~.++....",
-                  "R. ~.++    ",
-                  "---x--+r++3",
-                  " . ~. | ++ ",
-                  "...-..o..y.",
-                  ".G.~.B|.Y..",
-                  ".-.~.-+.-.g",
-                  "y..~.  ..2."}},
+    // 382: There and back: the red truck's crate lies over the river, and its road goes out over the
+    // open bridge and comes home over the closed one. The button on the blue truck's road turns both, so
+    // it must go down after red is out and before red is home. Blue's straight way would press it far
+    // too early, so blue circles the ring it starts on first, and passes the crossing behind red. The
+    // hoverboard carries the yellow crates west and the green ones east over the two footbridges.
+    {382, "bpr", {"g....~....y",
+                  ".Y.Y.-.G.G.",
+                  ".-.-.~.-.-.",
+                  ".....~2....",
+                  "g....-.B..y",
+                  "     ~ -o  ",
+                  "+----=--+-+",
+                  "|    ~ +b1|",
+                  "r    ~R| ||",
+                  "+----x-| |3",
+                  "     ~ +-+ "}},
     // 383: The hoverboard passes first: the button on the blue truck's road opens the red truck's closed
     // bridge, but blue comes by long after red is on it, so the hoverboard's first two moves press it;
     // then it sweeps the south, takes three crates north and brings the last one back south.
