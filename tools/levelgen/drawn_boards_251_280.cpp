@@ -371,21 +371,21 @@ const DrawnLevel kBoards[] = {
                   "+-+.+---2++",
                   "|.YG++....|",
                   "+---.+---r+"}},
-    // 265: 266's ring and crossing with the white truck's press on its way round: the press opens the red
-    // truck's bridge and white's own two, so red, sent round its ring by its first crate, waits in its yard
-    // for it; so late, red makes white wind through its yard in the middle until it has taken its crate off
-    // their crossing.
-    {265, "wr", {"+---------+",
-                  "|.........|",
-                  "+g--o-y-+1+",
-                  "~~~~~~~~x~~",
-                  ".+-+.++++RR",
-                  ".|.|.+++++-",
-                  ".+.+----r+.",
-                  "~x~~~~~~x~~",
-                  "++2---+.+-+",
-                  "|++++++.GY|",
-                  "+r---+..--+"}},
+    // 265: Each waits for the other: the white truck carries the yellow crate up over both rivers, and its
+    // press between them opens its own upper bridge and both of the red truck's, so red winds round the
+    // loop by its start until the press; the red crate lies on their crossing, so white then winds round
+    // its loop until red has taken it. The blue truck takes its crate off red's road first.
+    {265, "wrb", {"++...+-+...",
+                  "2+-r-+-+..Y",
+                  "..+--+-----",
+                  "~~x~~x~~~~~",
+                  "..|..|++...",
+                  ".B+--r++o+.",
+                  ".----b---+3",
+                  "~~~~~x~~~=~",
+                  "+----+R.R|.",
+                  "+--------|.",
+                  ".1--y----+."}},
     // 258: A parked truck closes the red truck's short way down the west side. Its long way round comes to
     // the blue truck's crossing just as blue does, and red has no loop to wait by, so blue takes its loop
     // at the top; so late, blue would meet the yellow truck where their roads cross, so yellow loops too.
