@@ -128,22 +128,23 @@ const DrawnLevel kBoards[] = {
                   "....~. +-- ",
                   ".R..-..   .",
                   ".-..~......"}},
-    // 339: 337 turned about on a smaller board: the hoverboard's green crate lies on the red truck's road,
-    // where the hoverboard crosses it on its one way out of its start pocket, and the pocket's other green
-    // crate comes first, so the red truck drives all the way round its loop in the north until the road is
-    // clear. Blue goes over first at the trucks' crossing, and the hoverboard crosses its road at its start
-    // once it has left.
-    {339, "rpb", {"..++++~..y.",
-                  ".g+1++~....",
-                  ".. r .-.G..",
-                  ".2.g..~.-..",
-                  ".  | .~....",
-                  "B  | .~   .",
-                  "---+--=b--3",
-                  " R | .~   .",
-                  " --+ .~....",
-                  "G   ..-..Y.",
-                  "-.....~..-."}},
+    // 339: The hoverboard's blue crate lies on the gap in the yellow truck's road, the one way out of the
+    // pocket where the hoverboard starts, and the pocket's red crate must come first: yellow drives once
+    // round the ring at its start and reaches the gap the tick after the hoverboard has lifted the crate.
+    // The hoverboard takes a second blue crate from the north shore over the north footbridge, leaves it
+    // and a red one in the west, comes back by the south footbridge to the middle house, and crosses the
+    // green truck's road, long after it, with the pocket's red crate for the south.
+    {339, "ypg", {"..~..b.   .",
+                  "..-... +++.",
+                  "B.~... 1++.",
+                  "-.~... y .r",
+                  ".r~....b...",
+                  "R.~.B. | ..",
+                  "-.-.-. | .2",
+                  "..~  . |  G",
+                  "+-=-g--+--+",
+                  "| ~R.. |  Y",
+                  "+3~-.. +--+"}},
     // 340: The set's last: the red crate lies on the crossing itself, so the red truck must be the first
     // over it, and this time the blue truck gives way, round the loop at its start east of the river, while
     // red drives straight down the west bank. The hoverboard crosses red's road behind it and goes round by
