@@ -116,22 +116,22 @@ const DrawnLevel kBoards[] = {
                   "+3-r-x+   |",
                   "++ oB~R   |",
                   "   b-~----+"}},
-    // 388: 385 turned about, and the press that opens the hoverboard's way: the button on the blue truck's
-    // road closes the red truck's open bridge and opens the hoverboard's closed one. Red's crate lies on
-    // their crossing and red must be over before the press, so blue circles the ring it starts on; the
-    // press comes just as the hoverboard reaches its bridge with both green crates. It comes home over
-    // the footbridge and round the sea wall with the yellow crates.
-    {388, "bpr", {"...y.~.....",
-                  ".G.G.~.Y .Y",
-                  ".-.-.~.- .-",
-                  "....-x- 2..",
-                  ".   .~.g.g.",
-                  ".y...-.....",
-                  "+---+~ ++ B",
-                  "|   |~ 1+ +",
-                  "|   +=-r-3|",
-                  "|   R~ o  |",
-                  "+----~ +-b+"}},
+    // 388: The press that turns the blue truck's own way home: blue goes out over its open bridge and
+    // comes home over the closed one its press opens. The press also shuts the red truck's open bridge
+    // and opens the hoverboard's way home. Red's road dips round its crate and brings it to its bridge
+    // just as blue would press, so blue circles the loop in its corner to let red over first; the
+    // hoverboard goes out over the footbridge and comes home over the bridge the press opened.
+    {388, "bpr", {"..b.y.~.g..",
+                  ".G.Y.-x-Y.B",
+                  ".-.-..~.-.-",
+                  "2.....-..y.",
+                  "      ~B   ",
+                  "  +---x-1+ ",
+                  "  o   ~  |R",
+                  "+-++ +=--+-",
+                  "| |+r+~  | ",
+                  "| +-b-=-+++",
+                  "+---3 ~ +-+"}},
     // 390: Everything of the set at once. The hoverboard starts shut in a pocket whose one way out is the
     // button on the blue truck's road, with a crate to deliver there and one to take along, so it cannot
     // press before its thirteenth move. The press closes blue's open bridge and opens red's: blue, down
