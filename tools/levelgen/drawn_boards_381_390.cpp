@@ -150,6 +150,23 @@ const DrawnLevel kBoards[] = {
                   ".gG . ++3r+",
                   "..-.. ++  |",
                   ".y..2 +---+"}},
+    // 389: 390 turned about, and the long way round: the press again closes the blue truck's open bridge
+    // and opens the red truck's, and the hoverboard, shut in its pocket with a crate to deliver and one to
+    // take along, cannot press before its fourteenth move. Blue, from the top of the board, is just over
+    // in time. Red's short way up from its crate would bring it to its bridge long before the press, so it
+    // takes the long way round the two lanes of its road. North, the last green house stands beside the
+    // red one.
+    {389, "bpr", {".y....g.+-+",
+                  "g.Y.RGG.| |",
+                  "..-.|--.| |",
+                  ".G.Y|..Y| |",
+                  ".-.-|..-| b",
+                  "g.y.|...| 1",
+                  "B~~~x~|~=~ ",
+                  "----+-o-+  ",
+                  "+---+ . G.g",
+                  "+---+ y.-..",
+                  "3r--+ .2..."}},
 };
 // clang-format on
 
