@@ -280,21 +280,22 @@ const DrawnLevel kBoards[] = {
                  " ...-...~-.",
                  "2         Y",
                  "+-y---o----"}},
-    // 330: Everything of the set: 326 turned about, with the red crate on the yellow truck's upper crossing,
-    // between a green door and a red one. The truck cannot pass it, so the hoverboard clears it on its first
-    // crossing, green crate delivered, red crate lifted and delivered at the next door, while the truck waits
-    // by its loop at the foot of its street; then round the east and back over the lower crossing behind it.
-    {330, "py", {" ...   ..r ",
-                 " ... Y ... ",
-                 " ..gG|R... ",
-                 " ...-r-... ",
-                 " ... | ... ",
-                 " 1.. y .b. ",
-                 " ... | ... ",
-                 " ...Y|B... ",
-                 " ...-+-... ",
-                 " R.. +-+.. ",
-                 " -.. 2-+.y "}},
+    // 330: Everything of the set: two walls of houses, and between them the yellow truck's road comes from
+    // the ring at its start to its house in the west wall, with the red crate on its crossing in the middle
+    // field. The hoverboard comes in by the west wall's upper door and fetches a blue crate before it can
+    // lift the red one, so the truck drives once round its ring; then out by the east wall's doors and
+    // back, and over the west wall's lower ones, each door passed once with its own house's crate on top.
+    {330, "py", {"... ...  ++",
+                 "1..G...  2+",
+                 "...-...  | ",
+                 ".g. .b.  y ",
+                 "...Y...  | ",
+                 "...--r---+ ",
+                 "...B...R...",
+                 "...-...-...",
+                 "...R...G...",
+                 "...-...-...",
+                 "r.. ... ..g"}},
 };
 // clang-format on
 
