@@ -56,20 +56,22 @@ const DrawnLevel kBoards[] = {
                   "  . . . | R",
                   "g....Y. + |",
                   "...yg-. +-+"}},
-    // 384: 383 turned about, and the press that closes: the red truck's bridge is open and the press
-    // shuts it, so the hoverboard, whose first moves lead over the button, steps round the corner by its
-    // start until red is over.
-    {384, "rpb", {"    .......",
-                  "  1 .Y.G.Y.",
-                  "  r g-.-.-.",
-                  "  | .......",
-                  "~~=~~|~~~|~",
-                  "  | ..2....",
-                  "3 | . ... B",
-                  "+b+---o----",
-                  "R | . . .  ",
-                  "| + .G....y",
-                  "+-+ .-yg..."}},
+    // 384: The hoverboard clears the way: a yellow crate lies on the blue truck's road, where blue would
+    // pick it up and be stuck with it, so the hoverboard's first three moves take it off just before blue
+    // comes by. Past the crossing, blue presses the button that opens the red truck's closed bridge, but
+    // red's straight way brings it there first, so red circles the ring by its start. The hoverboard takes
+    // the yellow crate to the north, and a yellow and a green one from the north over the footbridge.
+    {384, "rpb", {"      y..g.",
+                  "  +-+ .Y.G.",
+                  "  ++1 .-.-.",
+                  "B  | .. ...",
+                  "-o-+-y-b-3 ",
+                  ".. | .. ...",
+                  ".. r .2....",
+                  "~~~x~~~~|~~",
+                  "   |R g....",
+                  "   +- .G.Y.",
+                  "      .-.-."}},
     // 386: 387 turned about, the houses of the north side by side: the press closes the blue truck's
     // open bridge and opens the red truck's, so the hoverboard steps round the corner by its start until
     // blue is over, and red winds round the little square by its start; blue's house lies round the
