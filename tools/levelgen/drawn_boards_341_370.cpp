@@ -390,20 +390,23 @@ const DrawnLevel kBoards[] = {
                   "| ....... |",
                   "| .B.G.BgR|",
                   "3 .-.-.-.-+"}},
-    // 368: The two roads of 367, but the red truck now starts beside its crossing and would reach the blue
-    // crate a tick before the hoverboard: it must take the loop of its road while the hoverboard, on its
-    // one flight south, lifts the green crate and then the blue one just ahead of it.
-    {368, "pyr", {"           ",
-                  "+-2 .G..1.Y",
-                  "|   .-.b..+",
-                  "|     . . |",
-                  "+y----g---+",
-                  "      . .  ",
-                  "+r+-+-b---+",
-                  "3 +-+ . . |",
-                  "  ....... |",
-                  "  .B.G.BgR|",
-                  "  .-.-.-.-+"}},
+    // 368: The trucks' roads run up and down the board, the yellow one's north and the red one's south,
+    // and the hoverboard's way east is the lower neck across both. It takes the green crate beside its
+    // start pocket, lifts the green one off the yellow truck's road just before that truck, which must go
+    // round the ring by its start, and the blue one off the red truck's road, long before red has come
+    // round from the far northwest; the three go blue, green, green into the east shore's houses, and the
+    // east's blue crate goes back west by the upper neck, over both roads the trucks have left.
+    {368, "pyr", {"+--r--+    ",
+                  "+3  Y |  G ",
+                  "B 1 | | .-G",
+                  "-...|.|.b.-",
+                  "... y | ...",
+                  "... | | .B ",
+                  ".g. | | .- ",
+                  "....g.b....",
+                  "    | |   R",
+                  " +--2 |   +",
+                  " +--+ +---+"}},
     // 369: Both trucks now start beside their crossings: the yellow one takes the loop of its road for the
     // green crate and the red one its loop for the blue, while the hoverboard, starting by the north's blue
     // crate, lifts both on its one flight south; the south's green crate goes back north by the east neck
