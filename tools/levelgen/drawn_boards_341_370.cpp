@@ -360,21 +360,23 @@ const DrawnLevel kBoards[] = {
                   "3 .....b. |",
                   "G.....1..R|",
                   "-........-+"}},
-    // 366: The roads of 365 turned about, the trucks coming from the east. The hoverboard flies north at
-    // once, lifting the blue crate and then the green one just ahead of the yellow truck, which takes its
-    // loop; on the north shore the blue crate there rides on top of the two, and the houses take them blue,
-    // green, blue. The south's green crate waits for the way back, to the house at the far end.
-    {366, "pyr", {"...........",
-                  "Y.b..B.G.B.",
-                  "+....-.-.-.",
-                  "| . .      ",
-                  "+---g+-+-y2",
-                  "  . .+-+   ",
-                  "+---b----r+",
-                  "| . .     |",
-                  "| ....... 3",
-                  "|R...1....G",
-                  "+-..g.....-"}},
+    // 366: Each truck's road splits round the crossing where the hoverboard's way crosses it, so a crate of
+    // another colour there need not stop it: the yellow truck drives straight through, for the hoverboard,
+    // diving south at once with the blue crate beside its start, lifts the green crate one tick ahead of
+    // it; the red truck comes to its crossing long before the hoverboard is back, so it goes round by the
+    // lower lane, and the hoverboard lifts that green crate on its way north and takes the north shore's
+    // two blue crates along to the houses there, blue, green, blue.
+    {366, "pyr", {".b.....1b..",
+                  ".B.G.Bb...Y",
+                  ".-.-.-....+",
+                  "   . +++. |",
+                  "2y---+g+--+",
+                  "   .  . .  ",
+                  "+r-----+g++",
+                  "|  .  .+++|",
+                  "3 ...b... |",
+                  "  .B.G.B.R|",
+                  "  .-.-.-.-+"}},
     // 367: Two trucks, two roads, and a crate of another colour on each, where the hoverboard's west neck
     // crosses them: on one flight south it lifts the green crate three ticks ahead of the yellow truck and
     // the blue one two ticks ahead of the red, delivers its three in the south, and comes back north by the
