@@ -417,22 +417,23 @@ const DrawnLevel kBoards[] = {
                   "++R3-+R+r.|",
                   "|.+-----+G|",
                   "+---------+"}},
-    // 274: 258's crossings on the island. A parked truck closes the red truck's short way down the east
-    // side, and its long way round comes to the blue truck's crossing just as blue does, so blue takes its
-    // loop at the top; so late, blue would meet the white truck below the river, so white waits by its
-    // loop. White's press on its way down opens blue's bridge and closes red's behind it, and its stack
-    // comes off in the order of its houses: the yellow crate, taken last, first.
-    {274, "rbwg", {"+-y-+...+-+",
-                   "|+--+b++|.|",
-                   "|++.|++||.r",
-                   "|.2.o~.|1.|",
-                   "|+--+=-+-++",
-                   "g|.++~.bG|R",
-                   "||B++~B||||",
-                   "||--+x-+|4|",
-                   "||..|~.Y|||",
-                   "3|..+---+||",
-                   ".+-------++"}},
+    // 274: Two rivers that cross cut the island into four corners. The red truck's press closes the bridges
+    // the white and the blue truck cross first and opens the ones they cross next, so red winds through
+    // its yard and its loop until white is over the upper bridge, while blue hurries over its own before
+    // it. Blue's button comes up with red's press; blue's press must come after white is over the east
+    // bridge and before it reaches the lower one, so blue winds round its loop in the south-east. White's
+    // stack comes off in the order of its houses: the green crate, taken last, first.
+    {274, "rbw", {"+--y+~+---+",
+                  "|++.+=+..g+",
+                  "|++..~.++|.",
+                  "|++o.~2++++",
+                  "++-+3~++++b",
+                  "~=~x~~~=~x~",
+                  "++.|.~.++|*",
+                  "+rY|.~G++||",
+                  "R|++-=-+-+|",
+                  "|1.++~.|.B+",
+                  "+---+~.+--+"}},
 };
 // clang-format on
 
