@@ -72,21 +72,23 @@ const DrawnLevel kBoards[] = {
                   "   |R g....",
                   "   +- .G.Y.",
                   "      .-.-."}},
-    // 386: 387 turned about, the houses of the north side by side: the press closes the blue truck's
-    // open bridge and opens the red truck's, so the hoverboard steps round the corner by its start until
-    // blue is over, and red winds round the little square by its start; blue's house lies round the
-    // corner below the end of its road, past the button.
-    {386, "rpb", {"    ....g..",
-                  "  1 .YGG.Y.",
-                  "+-+ g---.-.",
-                  "+-+ ....y..",
-                  "~~x~~|~~~|~",
-                  "  r~.2.....",
-                  "3 |~. ...  ",
-                  "+b+=--o---+",
-                  "R |~. . .B|",
-                  "| +~.G...||",
-                  "+-+~.-yg.++"}},
+    // 386: Two buttons, one press: each truck has a button on its road, and whichever is passed first
+    // turns both bridges and puts the other button down with it. Red's lies just before its closed bridge,
+    // and passing it straight away would shut the blue truck's open bridge before blue is over; so red
+    // circles the long ring by its start, and blue, once over, presses its own and opens red's way. The
+    // hoverboard takes a green and a yellow crate out of the north-west over red's corner, and carries a
+    // yellow one from the south up one footbridge to the house between the rivers and down the other.
+    {386, "rbp", {"y..~       ",
+                  "3..~2---+  ",
+                  "g.+x-o-r+1+",
+                  "..|~    |||",
+                  ".R|~.Y. b||",
+                  ".-+~.-. |++",
+                  "...~|~|~=~~",
+                  "..Yy.G. |  ",
+                  "B.-..-. o  ",
+                  "+       +-+",
+                  "+--------++"}},
     // 387: The press that opens one bridge and closes the other: the blue truck's bridge is open and the
     // red truck's closed, and the button on blue's road turns both. The hoverboard must press after blue is
     // over and so goes round the corner by its start first; the red truck drives round the long loop of its
