@@ -377,21 +377,23 @@ const DrawnLevel kBoards[] = {
                   "3 ...b... |",
                   "  .B.G.B.R|",
                   "  .-.-.-.-+"}},
-    // 367: Two trucks, two roads, and a crate of another colour on each, where the hoverboard's west neck
-    // crosses them: on one flight south it lifts the green crate three ticks ahead of the yellow truck and
-    // the blue one two ticks ahead of the red, delivers its three in the south, and comes back north by the
-    // east neck with the south's green crate for the house beside its start.
-    {367, "pyr", {"           ",
-                  "2   .G..1.Y",
-                  "|   .-.b..+",
-                  "|     . . |",
-                  "+y----g---+",
-                  "      . .  ",
-                  "+r----b---+",
-                  "|     . . |",
-                  "| ....... |",
-                  "| .B.G.BgR|",
-                  "3 .-.-.-.-+"}},
+    // 367: The yellow road comes down the west edge and runs east under the north shore; the red one
+    // runs along the south edge and up between the south lands to its house. The hoverboard goes round
+    // the three lands, once over each neck: east by the south neck, lifting the blue crate just ahead of
+    // the red truck, into the southeast's house; north by the east neck with the southeast's green crate
+    // and the one off the yellow road, while the yellow truck goes round the ring by its start; along the
+    // north shore to the blue crate in its far corner, and back south by the west neck.
+    {367, "pyr", {"  b....... ",
+                  "+2...G.G.. ",
+                  "|  ..-.-.. ",
+                  "|  .     .Y",
+                  "++-+-y---g+",
+                  "|| .  R  . ",
+                  "|| . +-  gB",
+                  "++ . |   .-",
+                  "B ...b.....",
+                  "-... |     ",
+                  ".1.. +--r-3"}},
     // 368: The trucks' roads run up and down the board, the yellow one's north and the red one's south,
     // and the hoverboard's way east is the lower neck across both. It takes the green crate beside its
     // start pocket, lifts the green one off the yellow truck's road just before that truck, which must go
