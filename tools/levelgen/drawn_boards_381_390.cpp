@@ -141,8 +141,8 @@ const DrawnLevel kBoards[] = {
     // press before its thirteenth move. The press closes blue's open bridge and opens red's: blue, down
     // from the far end of its winding road, is over first and comes over the button just behind the
     // hoverboard; red, round the south-east from its start, would be at its bridge too soon and winds round
-    // the little square before the crossing. North of the river the hoverboard brings that crate and five more
-    // to six houses on both sides of red's road.
+    // the little square before the crossing. North of the river the hoverboard brings that crate and five
+    // more to six houses on both sides of red's road.
     {390, "bpr", {"   .g....y.",
                   "+-+.G.R.Y.g",
                   "| |.-.|.-..",
