@@ -411,7 +411,7 @@ const DrawnLevel kBoards[] = {
                   "    | |   R",
                   " +--2 |   +",
                   " +--+ +---+"}},
-    // 369: Both trucks now start beside their crossings: the yellow one takes the loop of its road for the
+    // 369: Both trucks start beside their crossings: the yellow one takes the loop of its road for the
     // green crate and the red one its loop for the blue, while the hoverboard, starting by the north's blue
     // crate, lifts both on its one flight south; the south's green crate goes back north by the east neck
     // to the house at the far end of the north shore.
