@@ -23,17 +23,17 @@ const DrawnLevel kBoards[] = {
                  "1.........2"}},
     // 222: Two crates on the red truck's road and two ways between them: the white truck takes the short
     // way to clear both in time, the red truck the long one.
-    {222, "rw", {"........B.Y",
-                 "2--+...+---",
+    {222, "rw", {"Y.B........",
+                 "---+...+--2",
                  "...|...|...",
                  "...|+-+|...",
                  "...||.||...",
-                 "+--y+.+b--+",
+                 "+--b+.+y--+",
                  "|..|...|..|",
-                 "r..|...|..|",
+                 "|..|...|..r",
                  "|..|...|..|",
-                 "|.R+---+..|",
-                 "1.--------+"}},
+                 "|..+---+R.|",
+                 "+--------.1"}},
     // 223: One white truck clears the way for two: a green crate off the red truck's road, a yellow one off
     // the blue truck's, and both wait by their loops.
     {223, "rbw", {".....+----+",
@@ -117,17 +117,17 @@ const DrawnLevel kBoards[] = {
                   "1.+-----+.."}},
     // 229: A chain: the white truck clears the yellow crate for the red truck, and the red truck takes its
     // crate off the blue truck's road; each waits for the one before.
-    {229, "rbw", {"3--+...+-b2",
-                  "...|+--+R..",
-                  "...||..|--+",
-                  ".++|+--+..|",
-                  ".|||...|..|",
-                  "+++y---r--+",
-                  "|..|...|...",
-                  "1..|...|...",
-                  "...|...|..B",
-                  "Y..|...|..|",
-                  "---+...+--+"}},
+    {229, "rbw", {"2b-+...+--3",
+                  "..R+--+|...",
+                  "+--|..||...",
+                  "|..+--+|++.",
+                  "|..|...|||.",
+                  "+--r---y+++",
+                  "...|...|..|",
+                  "...|...|..1",
+                  "B..|...|...",
+                  "|..|...|..Y",
+                  "+--+...+---"}},
     // 230: Everything of the set: the white truck waits by its long loop for the red truck's crate, then
     // takes the green crate off the blue truck's road before the blue truck comes round its loop; its own
     // stack of two comes off in the order of its houses.
@@ -145,8 +145,8 @@ const DrawnLevel kBoards[] = {
     // 232: One press, three bridges: the white truck crosses its open bridge, presses the button behind it,
     // and the press closes that bridge and opens the red and the blue trucks' bridges just as both of them
     // come, each by its loop.
-    {232, "rbw", {".B...~..3-+",
-                  "Y----x-+R.|",
+    {232, "rbw", {"..B..~.3--+",
+                  "Y.---x-+R.|",
                   "--+..~.|-+|",
                   "+-r--x-+-+|",
                   "++|..~.|..y",
@@ -200,17 +200,17 @@ const DrawnLevel kBoards[] = {
                   "+--+.~----+"}},
     // 236: The yellow truck's press opens the red truck's bridge and closes the blue truck's: blue is over
     // first by its straight way, and red, far too early, waits by both its loops.
-    {236, "rby", {"........b-+",
-                  "+---+~Y.|R|",
-                  "|...1~-+|||",
-                  "|.+--=-++||",
-                  "++|..~3|.||",
-                  "++|..~|o.|2",
-                  "|.|..~||.|.",
-                  "|.|++~|+-++",
-                  "+-+++x+--r|",
-                  "..|.B~|+y.|",
-                  "..+-+~+++-+"}},
+    {236, "rby", {"+-b........",
+                  "|R|.Y~+---+",
+                  "|||+-~1...|",
+                  "||++-=--+.|",
+                  "||.|3~..|++",
+                  "2|.o|~..|++",
+                  ".|.||~..|.|",
+                  "++-+|~++|.|",
+                  "|r--+x+++-+",
+                  "|.y+|~B.|..",
+                  "+-+++~+-+.."}},
     // 237: The red truck goes over and back, and the blue truck's press must fall between: blue's straight
     // way would close the open bridge before red is over, so blue waits by its loop; the press opens red's
     // way back and the yellow truck's bridge, and yellow, early too, waits by its own.
@@ -229,16 +229,16 @@ const DrawnLevel kBoards[] = {
     // presses it: the press must come once the yellow truck is over its open bridge after its long way round,
     // blue comes to it just then, and red, whose straight way would meet blue there, waits by its loop and
     // passes the button behind it to its own bridge.
-    {238, "rby", {".....~+-y-+",
-                  "+----=+.B1|",
-                  "|....~.+-||",
-                  "|+--+~.|++|",
-                  "||..|~.|++|",
-                  "||..|~.|.|3",
-                  "||..|~.b.|.",
-                  "||..+x-o-++",
-                  "||.RY~2|.r|",
-                  "|+--|~|+-+|",
+    {238, "rby", {"+-y-+~.....",
+                  "|1B.+=----+",
+                  "||-+.~....|",
+                  "|++|.~+--+|",
+                  "|++|.~|..||",
+                  "3|.|.~|..||",
+                  ".|.b.~|..||",
+                  "++-o-x+..||",
+                  "|r.|2~YR.||",
+                  "|+-+|~|--+|",
                   "+---+~+---+"}},
     // 239: The blue truck presses for the white truck: the white truck waits by its loop for the press,
     // crosses, and takes the green crate off the red truck's road before the red truck comes round its
@@ -352,17 +352,17 @@ const DrawnLevel kBoards[] = {
                   "+--3.....++"}},
     // 247: A parked truck closes the red truck's near way round to the upper river: the straight way would
     // press before the blue truck is over both rivers, so red must go the far way round.
-    {247, "rbg", {"1.+---+.B..",
-                  "|.+3+.|.|..",
-                  "+r+-+-+.++.",
-                  "~~~~=~~~~=~",
-                  "...++....|.",
-                  "...|.....|.",
-                  "...+o--+.|.",
-                  "~~~~~~~x~=~",
-                  "R......|.|.",
-                  "+------+.|.",
-                  "....2b---+."}},
+    {247, "rbg", {"..B.+---+.1",
+                  "..|.|.+3+.|",
+                  ".++.+-+-+r+",
+                  "~=~~~~=~~~~",
+                  ".|....++...",
+                  ".|.....|...",
+                  ".|.+--o+...",
+                  "~=~x~~~~~~~",
+                  ".|.|......R",
+                  ".|.+------+",
+                  ".+---b2...."}},
     // 248: One open bridge over the upper river, and the red truck's only way is over it: the blue truck
     // must leave it to red and go round by the button to the closed one, taking its loop so as to press
     // only when red is over; the press opens the lower river for red and the yellow truck.
