@@ -394,17 +394,17 @@ const DrawnLevel kBoards[] = {
     // 250: Everything of the set: a parked truck closes the red truck's near way round, and the straight
     // way would press before the blue truck is over the upper river; the press falls between red's own two
     // crossings, and the yellow truck goes the long way round below to reach its bridge after it.
-    {250, "rbyg", {"1.+---+.B..",
-                   "|.+4+.|.|..",
-                   "+r+-+-+.|..",
-                   "~~~~=~~~=~~",
-                   ".Y..|...|..",
-                   ".|..o...|..",
-                   ".|2b+---+..",
-                   "~x~~x~~~~~~",
-                   "++..|..R.3+",
-                   "|...+---..|",
-                   "+-----y---+"}},
+    {250, "rbyg", {"..B.+---+.1",
+                   "..|.|.+4+.|",
+                   "..|.+-+-+r+",
+                   "~~=~~~=~~~~",
+                   "..|...|..Y.",
+                   "..|...o..|.",
+                   "..+---+b2|.",
+                   "~~~~~~x~~x~",
+                   "+3.R..|..++",
+                   "|..---+...|",
+                   "+---y-----+"}},
 };
 // clang-format on
 

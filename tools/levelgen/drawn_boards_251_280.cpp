@@ -38,17 +38,17 @@ const DrawnLevel kBoards[] = {
                    "...-+.+-y-+"}},
     // 257: A chain at two crossings: the blue truck waits by its loop for the red truck, and would then
     // come to the yellow truck's crossing just as yellow does, so yellow waits by its loop too.
-    {257, "rby", {".....+b+2.3",
-                  ".....|++.R|",
-                  "1-r--+----|",
-                  ".....|....|",
-                  ".....|....|",
-                  ".....|....|",
-                  ".Y...|....|",
-                  ".----+y++-+",
-                  ".....|.++..",
-                  ".....|.B...",
-                  ".....+--..."}},
+    {257, "rby", {"3.2+b+.....",
+                  "|R.++|.....",
+                  "|----+--r-1",
+                  "|....|.....",
+                  "|....|.....",
+                  "|....|.....",
+                  "|....|...Y.",
+                  "+-++y+----.",
+                  "..++.|.....",
+                  "...B.|.....",
+                  "...--+....."}},
     // 256: Where to wait: the red truck's crate lies on the crossing with the blue truck's road, so blue
     // must come later; its loop before the yellow truck's crossing would bring it there just as yellow
     // comes, so blue waits by the loop after it.
@@ -66,17 +66,17 @@ const DrawnLevel kBoards[] = {
     // 259: A parked truck closes the blue truck's short way; its way round crosses the red truck's road
     // where red's crate lies, so blue waits by its loop at the top until red has taken it; the yellow
     // truck crosses both roads ahead of them.
-    {259, "rbyg", {"1..++--b2.3",
-                   "|..||.....|",
-                   "|..++-+...|",
-                   "|...|.|...y",
-                   "|...4.|...|",
+    {259, "rbyg", {"3.2b--++..1",
+                   "|.....||..|",
+                   "|...+-++..|",
+                   "y...|.|...|",
+                   "|...|.4...|",
                    "|...|.|...|",
-                   "+---+-r-+.|",
-                   "....|Y|.|.|",
-                   ".B..|-+-+-+",
-                   ".---+-+.|.R",
-                   "........+--"}},
+                   "|.+-r-+---+",
+                   "|.|.|Y|....",
+                   "+-+-+-|..B.",
+                   "R.|.+-+---.",
+                   "--+........"}},
     // 267: The white truck clears the way on both sides of the rivers: it takes the green crate off the
     // red truck's road and the yellow one off the blue truck's, and both wait by their loops; its stack
     // comes off in the order of its houses.
@@ -109,7 +109,7 @@ const DrawnLevel kBoards[] = {
     // 273: 264's window on rivers that run down: the white truck takes the green crate off the red truck's
     // road and presses; red waits by its loop for the crate yet must be over the river before the press,
     // and the press opens the blue truck's bridge and the white truck's own.
-    {273, "rwb", {".1.~...~3-+",
+    {273, "rwb", {".1.~...~..3",
                   "2|.~..+x-+|",
                   "|++~..o~.||",
                   "|++~..|~.|b",
@@ -118,11 +118,11 @@ const DrawnLevel kBoards[] = {
                   ".r.~..R~.||",
                   ".+-=---~G||",
                   "...~B..~-+|",
-                  "...~---x--+",
-                  "...~...~..."}},
+                  "...~---x+.+",
+                  "...~...~+-+"}},
     // 272: The short side or the long side: the red truck's short way round the block would cross the blue
     // and the yellow trucks' roads just as they come, so red takes the long side below.
-    {272, "rby", {"1Y.+----b-+",
+    {272, "rby", {"1Y.+---b--+",
                   "|--+-+....2",
                   "|..|.|.....",
                   "|+-+-+---+.",
@@ -386,19 +386,19 @@ const DrawnLevel kBoards[] = {
                   "+----+R.R|.",
                   "+--------|.",
                   ".1--y----+."}},
-    // 258: A parked truck closes the red truck's short way down the west side. Its long way round comes to
+    // 258: A parked truck closes the red truck's short way down the east side. Its long way round comes to
     // the blue truck's crossing just as blue does, and red has no loop to wait by, so blue takes its loop
     // at the top; so late, blue would meet the yellow truck where their roads cross, so yellow loops too.
-    {258, "rbyg", {"+-+...+-y-+",
-                   "|.|++b+--+|",
-                   "r.||++|.++|",
-                   "|.1|..|.2.|",
-                   "++-+--+--+|",
-                   ".|.b..++.|y",
-                   ".|.|B.++B||",
-                   ".4.+--+--||",
-                   ".|.YY.|..||",
-                   ".|R---+..|3",
+    {258, "rbyg", {"+-y-+...+-+",
+                   "|+--+b++|.|",
+                   "|++.|++||.r",
+                   "|.2.|..|1.|",
+                   "|+--+--+-++",
+                   "y|.++..b.|.",
+                   "||B++.B|.|.",
+                   "||--+--+.4.",
+                   "||..|.YY.|.",
+                   "3|..+---R|.",
                    ".+-------+."}},
     // 269: The white truck carries the yellow crate over both rivers and takes the green one off the red
     // truck's crossing; its press between the rivers closes both bridges of the upper river and the blue
