@@ -80,10 +80,10 @@ const DrawnLevel kBoards[] = {
                 "           "}},
     // 346: Two islands and three necks: out over one neck with a load of three, back over another, and out
     // over the last with the second load.
-    {346, "p", {".r..  ..R. ",
-                "........-. ",
-                "b...  .B.. ",
-                "..g.  .-.G ",
+    {346, "p", {".r..  .... ",
+                ".......... ",
+                "b...  .BR. ",
+                "..g.  .--G ",
                 "....  ...- ",
                 ".1........ ",
                 "....  ..B. ",
@@ -174,10 +174,10 @@ const DrawnLevel kBoards[] = {
                 "....... .yr"}},
     // 353: The S of 352 turned about, with a third way along it: the crate picked up at the foot on the way
     // back goes to the house beside the start, so the last flight is up the whole east shore.
-    {353, "p", {"....... Y.1",
-                "B...... -..",
-                "-.....Y .r.",
-                "......- ...",
+    {353, "p", {"....... ..1",
+                "B...... .Y.",
+                "-.....Y .-.",
+                "......- ..r",
                 "G...... .g.",
                 "-.. ... ...",
                 "... ... .b.",
@@ -276,7 +276,7 @@ const DrawnLevel kBoards[] = {
     // only button lies in the far northwest, on the hoverboard's way to the bay's head. The truck winds
     // through every bend of its road to meet the press; the hoverboard rounds the head east along the north
     // shore and back one row lower with the blue crate.
-    {360, "py", {".r.......b.",
+    {360, "py", {".r........b",
                  "o..........",
                  ".B.......G.",
                  ".-..   ..-.",
@@ -366,8 +366,8 @@ const DrawnLevel kBoards[] = {
     // it; the red truck comes to its crossing long before the hoverboard is back, so it goes round by the
     // lower lane, and the hoverboard lifts that green crate on its way north and takes the north shore's
     // two blue crates along to the houses there, blue, green, blue.
-    {366, "pyr", {".b.....1b..",
-                  ".B.G.Bb...Y",
+    {366, "pyr", {".b.....1...",
+                  ".B.G.Bb..bY",
                   ".-.-.-....+",
                   "   . +++. |",
                   "2y---+g+--+",
