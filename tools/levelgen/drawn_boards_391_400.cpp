@@ -90,7 +90,7 @@ const DrawnLevel kBoards[] = {
     // 396: Each presses for the other: the hoverboard's press opens both trucks' bridges and closes its own
     // way home, and the button on the red truck's north road, popped up by that press, opens the way home
     // again once the red truck is round; the blue truck crosses the red truck's road twice.
-    {396, "prb", {"....y. +*-+",
+    {396, "prb", {"....y. +--*",
                   ".BbR.G |R3|",
                   ".-.-.- ||||",
                   "1..Y.. |+++",
