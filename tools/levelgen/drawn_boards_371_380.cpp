@@ -56,8 +56,8 @@ const DrawnLevel kBoards[] = {
     // fourth move, the red truck comes up from the south across the blue truck's road; the button on the
     // grass three moves from the hoverboard's start opens both bridges, so it is the hoverboard's first
     // errand.
-    {374, "prb", {"+-r+ ....b.",
-                  "|3R| R...Y.",
+    {374, "prb", {"+-r+ ......",
+                  "|3R| R...Yb",
                   "|||| -.1.-.",
                   "+++| ...B..",
                   " | | .o.-..",
@@ -69,8 +69,8 @@ const DrawnLevel kBoards[] = {
                   " +-- r..r.y"}},
     // 375: The press that closes: the blue truck's bridge is open and the red truck's closed, and the button
     // turns both; the hoverboard may press only once the blue truck is over, and before the red one comes.
-    {375, "prb", {"y...r. +r-+",
-                  ".G...R | R|",
+    {375, "prb", {"y...r. +--+",
+                  ".G...R r R|",
                   ".-.1.- |+-|",
                   "...... |+-+",
                   "..o... | 3 ",
@@ -82,8 +82,8 @@ const DrawnLevel kBoards[] = {
                   "g..b.. --+ "}},
     // 376: The truck takes the long way: the button lies out on the south bank, far on in the hoverboard's
     // round, so the red truck drives round the loop of its road instead of straight to its bridge.
-    {376, "pr", {".r.... +r-+",
-                 ".R.Y.G | R|",
+    {376, "pr", {".r.... +--+",
+                 ".R.Y.G r R|",
                  ".-.-.- | ||",
                  "1..... | ||",
                  "...... | ++",
@@ -96,8 +96,8 @@ const DrawnLevel kBoards[] = {
     // 377: The press that closes, and the long way: the button turns the blue truck's open bridge and the red
     // truck's closed one, so it may be pressed only once the blue truck is over; that is too late for the red
     // truck's straight way, so the red truck drives round its loop while the hoverboard works the south bank.
-    {377, "prb", {".r.... +r-+",
-                  ".R.Y.G |R3|",
+    {377, "prb", {".r.... +--+",
+                  ".R.Y.G rR3|",
                   ".-.-.- ||||",
                   "1.B.b. |+++",
                   "..-... | | ",
@@ -110,8 +110,8 @@ const DrawnLevel kBoards[] = {
     // 378: Both straight over: one press opens both trucks' closed bridges, and the blue truck is on its
     // bridge at its fourth move, so the hoverboard presses by its third; then the red truck may take its
     // straight way, over the blue truck's road before the blue truck comes, and leave its loop alone.
-    {378, "prb", {"...... +r-+",
-                  ".B..Y. |R3|",
+    {378, "prb", {"...... +--+",
+                  ".B..Y. rR3|",
                   ".-1.-. ||||",
                   "...... |+++",
                   "...o.. | | ",
@@ -126,8 +126,8 @@ const DrawnLevel kBoards[] = {
     // turns both, so it must fall while the truck is on the south bank: the hoverboard starts right over the
     // button, yet must take its north bank round first (its red crate goes south with it), and the way home
     // over the far footbridge comes too late.
-    {379, "pr", {"...g.. +r-+",
-                 "r....Y |R |",
+    {379, "pr", {"...g.. +--+",
+                 "r....Y rR |",
                  ".....- |++|",
                  "...G.. | ||",
                  ".1.-.. | |2",
