@@ -98,17 +98,17 @@ const DrawnLevel kBoards[] = {
                  "..+-----+.."}, 1},
     // 58: Three trucks, three crossings, two crates each: every crossing is free, and every one is harmless
     // only left alone.
-    {58, "rby", {"+--+.....YY",
-                 "2..|...+---",
-                 "...b...y...",
+    {58, "rby", {"YY.....+--+",
+                 "---+...|..2",
+                 "...y...b...",
                  "...|...|...",
-                 "...|...|.RR",
-                 "+r-+-r-+---",
-                 "|..|...|...",
-                 "|..|...y...",
-                 "|..|B..|B..",
-                 "|..+-b-+-..",
-                 "+---1..+--3"}, 1},
+                 "RR.|...|...",
+                 "---+-r-+-r+",
+                 "...|...|..|",
+                 "...y...|..|",
+                 "..B|..B|..|",
+                 "..-+-b-+..|",
+                 "3--+..1---+"}, 1},
     // 59: A crate on a crossing is no place for a drop point; the free crossing is passed by the red truck
     // first.
     {59, "rb", {"..2+...B...",
