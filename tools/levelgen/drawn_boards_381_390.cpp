@@ -15,8 +15,8 @@ const DrawnLevel kBoards[] = {
     // bridge. Either truck could wait by its loop at the crossing, but if red waits, blue presses before
     // red is over; so blue takes its loop and red goes straight over. The hoverboard works the south-west
     // first and crosses the blue truck's road behind it.
-    {381, "bpr", {".......~.g.",
-                  ".GY 1 .~.Yy",
+    {381, "bpr", {".......~...",
+                  ".GY 1 .~gYy",
                   ".-| b .-.-.",
                   "....++.~...",
                   "    ++.~ .R",
@@ -61,8 +61,8 @@ const DrawnLevel kBoards[] = {
     // comes by. Past the crossing, blue presses the button that opens the red truck's closed bridge, but
     // red's straight way brings it there first, so red circles the ring by its start. The hoverboard takes
     // the yellow crate to the north, and a yellow and a green one from the north over the footbridge.
-    {384, "rpb", {"      y..g.",
-                  "  +-+ .Y.G.",
+    {384, "rpb", {"      y....",
+                  "  +-+ .Y.Gg",
                   "  ++1 .-.-.",
                   "B  | .. ...",
                   "-o-+-y-b-3 ",
@@ -125,8 +125,8 @@ const DrawnLevel kBoards[] = {
     // and opens the hoverboard's way home. Red's road dips round its crate and brings it to its bridge
     // just as blue would press, so blue circles the loop in its corner to let red over first; the
     // hoverboard goes out over the footbridge and comes home over the bridge the press opened.
-    {388, "bpr", {"..b.y.~.g..",
-                  ".G.Y.-x-Y.B",
+    {388, "bpr", {"..b.y.~....",
+                  ".G.Y.-x-YgB",
                   ".-.-..~.-.-",
                   "2.....-..y.",
                   "      ~B   ",
@@ -143,7 +143,7 @@ const DrawnLevel kBoards[] = {
     // hoverboard; red, round the south-east from its start, would be at its bridge too soon and winds round
     // the little square before the crossing. North of the river the hoverboard brings that crate and five
     // more to six houses on both sides of red's road.
-    {390, "bpr", {"   .g....y.",
+    {390, "bpr", {"   .g..y...",
                   "+-+.G.R.Y.g",
                   "| |.-.|.-..",
                   "| |Y.G|Y.G.",
