@@ -345,21 +345,25 @@ const DrawnLevel kBoards[] = {
                   "| ....... 3",
                   "|R.1......G",
                   "+-........-"}},
-    // 365: The hoverboard starts in the south and flies north over both roads: it lifts the blue crate off
-    // the red truck's road long before the truck comes, and the green one off the yellow truck's road, which
-    // the yellow truck would reach first, so that truck takes its loop. The stack comes off in the order of
-    // the north shore's houses, and the north's green crate goes south to the house at the far end.
-    {365, "pyr", {".........g.",
-                  ".B.B.G....Y",
-                  ".-.-.-....+",
-                  "      . . |",
-                  "2y-+-+g---+",
-                  "   +-+. .  ",
-                  "+r----b---+",
-                  "|     . . |",
-                  "3 .....b. |",
-                  "G.....1..R|",
-                  "-........-+"}},
+    // 365: The two roads cross in the middle of the board, the yellow one from the west edge and round the
+    // east, the red one from the north and along the south, and the four lands between them meet only by
+    // the necks over the roads. The hoverboard goes round them once: it lifts the green crate off the
+    // yellow road long before the yellow truck, far back in the southwest, comes by, and the blue one off
+    // the red road just ahead of the red truck, which circles both loops of its road to let it; the
+    // blue crate goes into the southwest's house and the green one from there to the northwest. Of the
+    // northwest's two blue crates, the one picked up last goes into the house beside it and the other
+    // rides with the first green one round to the northeast.
+    {365, "pyr", {".b.     ...",
+                  ".G.B 3+ B.G",
+                  ".-.- r+ -.-",
+                  "b....|...1.",
+                  "  .  |  .  ",
+                  "+---++--g-+",
+                  "| . ++  . |",
+                  "y gB++  . |",
+                  "2 .-.b... |",
+                  "R    |  Y |",
+                  "++++++  +-+"}},
     // 366: Each truck's road splits round the crossing where the hoverboard's way crosses it, so a crate of
     // another colour there need not stop it: the yellow truck drives straight through, for the hoverboard,
     // diving south at once with the blue crate beside its start, lifts the green crate one tick ahead of
