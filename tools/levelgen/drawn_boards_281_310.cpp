@@ -128,17 +128,17 @@ const DrawnLevel kBoards[] = {
                 ".........  "}},
     // 291: One river, two footbridges, each crossed once: over with the three crates the far bank wants, back
     // with the two it gives.
-    {291, "p", {".....~..B..",
-                ".b...~..-..",
+    {291, "p", {"..B..~.....",
+                "..-..~...b.",
                 ".....-.....",
-                ".....~....y",
-                "...g.~..G..",
-                ".....~..-..",
-                ".....~...y.",
-                "..r..~.....",
-                ".Y.Y.-...R.",
-                ".-.-.~...-.",
-                "..1..~....."}},
+                "y....~.....",
+                "..G..~.g...",
+                "..-..~.....",
+                ".y...~.....",
+                ".....~..r..",
+                ".R...-.Y.Y.",
+                ".-...~.-.-.",
+                ".....~..1.."}},
     // 292: Three footbridges: over with the yellow crate, back with the blues, over again with the last
     // three; the far bank is visited twice.
     {292, "p", {"g....~.....",
@@ -207,17 +207,17 @@ const DrawnLevel kBoards[] = {
     // 297: Two rivers crossing make four fields round a pond of water, one footbridge between each two: the
     // way round them is a ring, and the second red crate rides it at the bottom of the stack for three
     // fields.
-    {297, "p", {"r....~..b..",
-                ".....-...R.",
-                ".....~...-.",
-                "r.G..~.....",
-                "..-.1~.....",
+    {297, "p", {"..b..~....r",
+                ".R...-.....",
+                ".-...~.....",
+                ".....~..G.r",
+                ".....~1.-..",
                 "~|~~~~~~~|~",
                 ".....~.....",
-                ".R.Y.~.B..y",
-                ".-.-.~.-...",
+                "y..B.~.Y.R.",
+                "...-.~.-.-.",
                 ".....-.....",
-                "g....~....."}},
+                ".....~....g"}},
     // 298: A river with a head: out round its head over the grass, where the way is free, back over the one
     // footbridge with the last load.
     {298, "p", {"r..........",
@@ -387,20 +387,20 @@ const DrawnLevel kBoards[] = {
     // straight, would be there first and lift it, with no way to bring it to the red house. So it does its
     // waiting on an errand: round the little square beside its start it takes the yellow crate to the
     // yellow house, and crosses behind the truck; alone it would leave that errand for the way home. The
-    // start pocket has no room to dawdle, which keeps the proof small. Then round the east pond with the
+    // start pocket has no room to dawdle, which keeps the proof small. Then round the west pond with the
     // blue crate for its house, back over the truck's road by the south gap, and home up the middle with
     // the green crate on top of the blue.
-    {310, "rp", {"....~ ~.g..",
-                 ".BG.~++.~~.",
-                 ".--.~||.~~.",
-                 "Y...~|1.~~.",
-                 "|.~.~|~.~~.",
-                 ".2.b.r.....",
-                 "..~.~|~.~~.",
-                 "y....|.gBG.",
-                 "~~~~R|~b---",
-                 "+----|~~~~ ",
-                 "+----+     "}},
+    {310, "rp", {"..g.~ ~....",
+                 ".~~.++~.GB.",
+                 ".~~.||~.--.",
+                 ".~~.1|~...Y",
+                 ".~~.~|~.~.|",
+                 ".....r.b.2.",
+                 ".~~.~|~.~..",
+                 ".GBg.|....y",
+                 "---b~|R~~~~",
+                 " ~~~~|----+",
+                 "     +----+"}},
 };
 // clang-format on
 

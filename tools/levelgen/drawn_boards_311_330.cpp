@@ -53,18 +53,18 @@ const DrawnLevel kBoards[] = {
                  "2+-+-+xy--+",
                  " +-+  ~    "}},
     // 314: The press that opens the hoverboard's footbridge closes the yellow truck's bridge: pressed at
-    // once, it would close before the truck is over, so the hoverboard takes its west crate first and never
+    // once, it would close before the truck is over, so the hoverboard takes its east crate first and never
     // needs the south footbridge back.
-    {314, "py", {".....~..r..",
+    {314, "py", {"..r..~.....",
                  ".....~.....",
-                 ".1...~..R..",
-                 "...o.x..-..",
+                 "..R..~...1.",
+                 "..-..x.o...",
                  ".....~.....",
                  ".....~.....",
-                 ".G...~.....",
-                 ".-.g.-.....",
-                 "  Y  ~     ",
-                 "  +--=-y--2",
+                 ".....~...G.",
+                 ".....-.g.-.",
+                 "     ~  Y  ",
+                 "2--y-=--+  ",
                  "     ~     "}},
     // 315: One press turns two trucks' bridges: it closes the red truck's open bridge and opens the yellow
     // truck's. The button lies two steps from the hoverboard, but pressed at once it would close the bridge
@@ -83,17 +83,17 @@ const DrawnLevel kBoards[] = {
                   "2+ ..... y+"}},
     // 316: A second button, down, lies on the north footbridge: the first press pops it up, and crossing
     // there would close the truck's bridge again. The hoverboard presses at its start, takes the red crate
-    // home in the west and goes east by the south footbridge, leaving the second button alone.
-    {316, "py", {".....~..b..",
-                 ".r...~.....",
-                 "....1*..G..",
-                 "....o~..-..",
+    // home in the east and goes west by the south footbridge, leaving the second button alone.
+    {316, "py", {"..b..~.....",
+                 ".....~...r.",
+                 "..G..*1....",
+                 "..-..~o....",
                  ".....~.....",
-                 ".....~.g.B.",
-                 ".R...~...-.",
-                 ".-...-.....",
-                 "     ~ Y   ",
-                 "2--y-x-+   ",
+                 ".B.g.~.....",
+                 ".-...~...R.",
+                 ".....-...-.",
+                 "   Y ~     ",
+                 "   +-x-y--2",
                  "     ~     "}},
     // 317: The truck's own press closes the bridges again: the hoverboard presses its button, the yellow
     // truck waits a loop for it, crosses and presses its own button behind the bridge, and the hoverboard,
