@@ -31,14 +31,14 @@ const DrawnLevel kBoards[] = {
     // bridges, and the hoverboard's corner is left only over the button, so its first move opens both. South
     // of the river the two trucks' roads cross: the blue truck is over the crossing before the red one comes.
     // The hoverboard works its field in two sweeps.
-    {392, "prb", {" 2 3  G..o1",
-                  " r b  -..B ",
+    {392, "prb", {" 2 3  G.. 1",
+                  " r b  -..Bo",
                   " | |  ...-.",
                   " | |  b....",
                   " | |  ..Y.g",
                   "~x~x~ y.-..",
-                  " | |  .G..r",
-                  " | |R .-...",
+                  " | |  .G...",
+                  " | |R .-..r",
                   " +-+- b...R",
                   "   |B .B..-",
                   "   +- .-.g."}},
@@ -46,8 +46,8 @@ const DrawnLevel kBoards[] = {
     // button turns both. The hoverboard takes the blue crate off its start and presses on its third move,
     // just after the blue truck is over and before the red one comes; south of the river it works round the
     // bank and brings the yellow and green crates home over the footbridge.
-    {393, "prb", {"....r. +r-+",
-                  ".R.Y.G | R|",
+    {393, "prb", {"....r. +--+",
+                  ".R.Y.G r R|",
                   ".-.-.- |+-|",
                   "1..B.. |+-+",
                   ".b.-.. | 3 ",
@@ -76,8 +76,8 @@ const DrawnLevel kBoards[] = {
     // home over that button closes them again, so the blue truck, coming down from the north, and the red
     // truck, going up after crossing the blue truck's road, must both be over before the hoverboard comes
     // home.
-    {395, "prb", {".r.... +r-+",
-                  "G.Y.B. |R3|",
+    {395, "prb", {".r.... +--+",
+                  "G.Y.B. rR3|",
                   "-.-.-. ||||",
                   "..R.b1 |+++",
                   "..-... | | ",
