@@ -297,7 +297,7 @@ const DrawnLevel kBoards[] = {
               "|+-------+.",
               "+------1..."}},
     // 26: One narrow way for two: the white truck and its stack take the long way round.
-    {26, "rw", {"         1+",
+    {26, "rw", {"          1",
               "...+---+..|",
               "BY.|   |..|",
               "+--+   |..|",
@@ -307,7 +307,7 @@ const DrawnLevel kBoards[] = {
               "+--+   |...",
               "|...   y...",
               "|..R   +-b+",
-              "+--+    2-+"}},
+              "+--+   2--+"}},
     // 27: A crate off the short way goes to the bottom of the stack: fetch it first.
     {27, "w", {".B.Y.......",
               ".+---y.....",
@@ -333,8 +333,8 @@ const DrawnLevel kBoards[] = {
               "|..Y.|.R..|",
               "+--+-+.+--+"}},
     // 29: The same crossing, and a third truck that passes it in between.
-    {29, "wrb", {"+-3..+---1.",
-              "+--+.|....2",
+    {29, "wrb", {"+-3..+--+..",
+              "+--+.|..1.2",
               ".+-+.gB...|",
               ".+b--+-...|",
               ".....|++..|",
@@ -345,8 +345,8 @@ const DrawnLevel kBoards[] = {
               "|..R.|.Y..|",
               "+--+.+-+--+"}},
     // 30: Everything of the white truck: a stack of two, a crate on the crossing, the narrow way.
-    {30, "rw", {"   +-+  1-+",
-              "Y..+ +-+..|",
+    {30, "rw", {"   +-+   ++",
+              "Y..+ +-+.1|",
               "+B.|   |..|",
               "+--+   |..|",
               "...|   |..|",
@@ -538,8 +538,8 @@ const DrawnLevel kBoards[] = {
               "..~|.......",
               "3--+......."}},
     // 47: A bridge opened from the other side, and one stretch for two trucks.
-    {47, "rby", {".2-+.~...Y.",
-              "...b.~.+-+.",
+    {47, "rby", {".2-+.~.Y...",
+              "...b.~.+...",
               "...o.~.|...",
               "..++-x-+-r1",
               "..||.~.|...",
@@ -547,8 +547,8 @@ const DrawnLevel kBoards[] = {
               "..||.~.|..B",
               "..++---+--+",
               "...|.~.|...",
-              "..R|.~.y...",
-              "..++.~.3..."}},
+              "R..|.~.y...",
+              "+--+.~.3..."}},
     // 48: The blue truck presses the button in time for the red one's bridge.
     {48, "rbg", {".~...2.....",
               ".~...b.....",

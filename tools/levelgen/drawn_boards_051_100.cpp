@@ -206,17 +206,17 @@ const DrawnLevel kBoards[] = {
                  "+-----o--2+"}},
     // 66: The white truck's one press opens two bridges: the red truck's long road brings it late enough,
     // the blue one loops.
-    {66, "wbr", {"+--1.....Y3",
-                 "+y---o----|",
-                 "..........|",
-                 "2.........|",
-                 "+-+-+.....|",
-                 "..+-+.+---+",
-                 "~~x~~~x~~~~",
-                 "..|...|....",
-                 "..b...r....",
-                 "..|.B.|...R",
-                 "..+--.+----"}},
+    {66, "wbr", {"3Y.....1--+",
+                 "|----o---y+",
+                 "|..........",
+                 "|.........2",
+                 "|.....+-+-+",
+                 "+---+.+-+..",
+                 "~~~~x~~~x~~",
+                 "....|...|..",
+                 "....r...b..",
+                 "R...|.B.|..",
+                 "----+.--+.."}},
     // 67: Between two presses: the first opens the blue truck's bridge, the second closes it; the blue
     // truck loops to cross in between.
     {67, "yb", {"+--b+~.....",
@@ -259,7 +259,7 @@ const DrawnLevel kBoards[] = {
     // 70: Everything of the presses: the red truck crosses its open bridge before the white truck's press,
     // the blue one crosses after it, and the white truck goes round the second button so that it closes
     // nothing, then crosses its own bridge.
-    {70, "rbw", {"+1....~.2-+",
+    {70, "rbw", {"1.....~2--+",
                  "+-r---=--+|",
                  "......~..||",
                  "+--b--x+R||",
