@@ -434,6 +434,20 @@ const DrawnLevel kBoards[] = {
                   "R|++-=-+-+|",
                   "|1.++~.|.B+",
                   "+---+~.+--+"}},
+    // 270: The generated board, drawn turned east-west so the coin board hides nothing: the white truck
+    // gathers a stack of three round the island, the blue crate first and the yellow last, and brings them
+    // home top first, while the red truck takes its crate by its start round the south to its house.
+    {270, "rw", {".G1..Y.+--+",
+                 "+-+-+--y+.|",
+                 "|+r.+.....|",
+                 "||........|",
+                 "||........g",
+                 "||......R.|",
+                 "||......+.|",
+                 "||.....++.|",
+                 "||B..2-+-b+",
+                 "+++....|...",
+                 ".+-----+.  "}},
 };
 // clang-format on
 

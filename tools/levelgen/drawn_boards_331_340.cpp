@@ -15,8 +15,8 @@ const DrawnLevel kBoards[] = {
     // 331: The blue and the red trucks would meet on the crossing of their roads: red waits by its loop
     // while blue passes, then crosses the river. The hoverboard goes about its crates round the river,
     // over the blue truck's road at its two gaps and the red one's at the east gap, long after them.
-    {331, "bpr", {"..g. ..~.y.",
-                  ".G..1 .~...",
+    {331, "bpr", {"..g. ..~...",
+                  ".G..1 .~..y",
                   ".-. b .-...",
                   "..2.|..~...",
                   "    | .~ .R",
