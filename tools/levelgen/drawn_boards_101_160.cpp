@@ -482,8 +482,8 @@ const DrawnLevel kBoards[] = {
               "+-2........"}},
     // 137: The meeting of 133 from the east, with every truck come from a far corner: the red truck's bump
     // and the blue truck's coast road still wait for the white truck's round.
-    {137, "wrb", {"3--+.+---2.",
-              "...|.r....1",
+    {137, "wrb", {"3--+.+--+..",
+              "...|.r..2.1",
               ".+-b.|.Y..|",
               ".|.+-+-+..|",
               ".|.|.++|..|",
@@ -549,7 +549,7 @@ const DrawnLevel kBoards[] = {
               "...2--+...."}},
     // 142: The yellow house stands on the narrow way: the yellow truck delivers and stays, so the red and the
     // blue trucks, come from the far corners, both go round.
-    {142, "rby", {"+-------1..",
+    {142, "rby", {"+------1...",
               "|.+-------+",
               "|.|......R|",
               "|.|....+--+",
@@ -559,7 +559,7 @@ const DrawnLevel kBoards[] = {
               "|.|....+--+",
               "|.|.......|",
               "|.+-------+",
-              "+-------2.."}},
+              "+--------2."}},
     // 143: Two houses on the way: the blue house closes the red truck's short way and the yellow house its
     // first way round, so the red truck goes the long way by the north.
     {143, "rby", {"1-----r---+",
@@ -661,9 +661,9 @@ const DrawnLevel kBoards[] = {
                   "3---------+"}},
     // 150: Everything of the set: the white truck goes round past the green house, over the bridge the yellow
     // truck's press opens, and the red truck takes its bump at the crossing.
-    {150, "wry", {".2----+.3-+",
-              "1.....r...y",
-              "|.....++..o",
+    {150, "wry", {".2----+...3",
+              "1.....r..y+",
+              "|.....++.+o",
               "|.....||.Y|",
               "|....G++B-+",
               "+gb+--+--+.",
