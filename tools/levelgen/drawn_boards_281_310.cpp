@@ -339,21 +339,21 @@ const DrawnLevel kBoards[] = {
                  ".....-...B.",
                  ".....~.G.-.",
                  "g....~.-..b"}},
-    // 307: 305 from the other side, and the truck comes from farther: up from the south-east corner it
-    // would reach the yellow crate sooner still, so it drives the long way round its lake while the
-    // hoverboard flies out and round its pond for the green and blue crates; the truck's house stands
-    // among the hoverboard's, its road a wall down the middle of the south field.
-    {307, "rp", {".....g~+--+",
-                 "......~|~~|",
-                 ".b~~~~~|~~|",
-                 ".2....~|~~|",
-                 "~~~~~.~|~~|",
-                 "+----y-+--+",
-                 "|~~~~.~R~1|",
-                 "|~Y...G|~||",
-                 "|~-.B.-|~|r",
-                 "|~..-..|~||",
-                 "+------+~++"}},
+    // 307: The road over the lake runs across the island, and it is the hoverboard's only way on and off:
+    // in from the north with its stack, out at the south foot, so the truck drives round the lake. The
+    // yellow crate lies on that foot, where the truck's road meets the bottom one, and the truck, round
+    // the lake, would be there first: so it also takes the loop in the north-east corner.
+    {307, "rp", {"~g..g.b.+-+",
+                 "~.....2.|~|",
+                 "+------++-+",
+                 "|~~~~~~|~~|",
+                 "|~.....|~~|",
+                 "|~.B.G.|~~|",
+                 "|~.-.-.|~~|",
+                 "|~R~~~~|~~|",
+                 "|~-----y--+",
+                 "r~G.Y.B...b",
+                 "1~-.-.-...."}},
     // 308: The hoverboard's pocket opens onto the truck's road at the truck's tick, so the truck takes its
     // loop; then the bridge over the river is the truck's, and the crates go round by the far footbridge, the
     // two last ones in their houses' order.
