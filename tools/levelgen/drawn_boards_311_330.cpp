@@ -98,7 +98,7 @@ const DrawnLevel kBoards[] = {
     // 317: The truck's own press closes the bridges again: the hoverboard presses its button, the yellow
     // truck waits a loop for it, crosses and presses its own button behind the bridge, and the hoverboard,
     // coming round its field, flies over its button a second time to open its footbridge once more.
-    {317, "py", {".g...~..y..",
+    {317, "py", {".g...~....y",
                  ".....~..G..",
                  ".r...~..-..",
                  "..o1.x.....",
@@ -106,9 +106,9 @@ const DrawnLevel kBoards[] = {
                  ".b...~..-..",
                  ".....~.B.Y.",
                  ".....~.-.-.",
-                 "     ~   Y ",
-                 "2y+-+x-*-+ ",
-                 "  +-+~     "}},
+                 "     ~     ",
+                 "2y+-+x-*+.Y",
+                 "  +-+~  +-+"}},
     // 318: The long wait: the press comes at the end of the hoverboard's round of the west, so the yellow
     // truck winds through all three rows of its road to meet it, and the second button on the north
     // footbridge closes its bridge only once it is over.
@@ -127,16 +127,16 @@ const DrawnLevel kBoards[] = {
     // open footbridge; the truck fetches its two crates along its winding road, crosses and presses behind
     // the bridge, and that opens the footbridge again for the hoverboard, which fills the wait with its west
     // crates.
-    {319, "py", {".g...~..y..",
+    {319, "py", {".g...~....y",
                  ".r...~..G..",
                  ".....~..-..",
                  "...1.=..R..",
                  ".b...~..-..",
                  ".....~.B.Y.",
                  "....o~.-.-.",
-                 "     ~   YY",
-                 "+-y-+~   +-",
-                 "+---+x-*-+ ",
+                 "     ~  YY ",
+                 "+-y-+~  --+",
+                 "+---+x-*--+",
                  "2-y-+~     "}},
     // 320: Everything of the set: the hoverboard's press opens both trucks' bridges and closes its own open
     // footbridge, the yellow truck's press behind its bridge turns them all again, so the red truck must be
