@@ -329,22 +329,24 @@ const DrawnLevel kBoards[] = {
                  "   .++++.  ",
                  " ....b.... ",
                  " ......... "}},
-    // 364: Two trucks, coming from the east on two roads, and a crate of another colour on each where the
-    // hoverboard's east neck crosses them. The hoverboard flies north at once, lifting the blue crate and
-    // then the green one just ahead of the yellow truck, which takes its loop. The north's blue crate waits
-    // at the far west end, so the stack goes blue, green, blue into the houses along the shore, and the
-    // north's green crate goes south by the west neck to the house at the far end.
-    {364, "pyr", {"...g.......",
-                  "Y.b..B.G.B.",
-                  "+....-.-.-.",
-                  "| . .      ",
-                  "+---g+-+-y2",
-                  "  . .+-+   ",
-                  "+---b----r+",
-                  "| . .     |",
-                  "| ....... 3",
-                  "|R.1......G",
-                  "+-........-"}},
+    // 364: Both roads come down the board in steps from the northeast to the southwest, and the land
+    // between them is a band no wider than they are. The hoverboard starts in the band: it dips west
+    // over the yellow road for the green crate long before the yellow truck comes down its steps, then
+    // goes south over the red road for the blue one just ahead of the red truck, which circles the loop
+    // by its start. The blue crate goes to the house in the southwest corner and the green one the long
+    // way round: along the south shore, back over the red road by its east neck, up the band and over
+    // the yellow road's top step to the house in the northwest.
+    {364, "pyr", {".......    ",
+                  ".G   +---y2",
+                  ".-   |..   ",
+                  ". +--+ . +3",
+                  "..|.1  . +r",
+                  "Y.g...... |",
+                  "+-+  . +--+",
+                  "    R. |.. ",
+                  "... +b-+ ..",
+                  ".B....    .",
+                  ".-........."}},
     // 365: The two roads cross in the middle of the board, the yellow one from the west edge and round the
     // east, the red one from the north and along the south, and the four lands between them meet only by
     // the necks over the roads. The hoverboard goes round them once: it lifts the green crate off the
