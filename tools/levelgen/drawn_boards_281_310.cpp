@@ -339,10 +339,10 @@ const DrawnLevel kBoards[] = {
                  ".....-...B.",
                  ".....~.G.-.",
                  "g....~.-..b"}},
-    // 307: The road over the lake runs across the island, and it is the hoverboard's only way on and off:
+    // 307: The road over the lake runs along the island, and it is the hoverboard's only way on and off:
     // in from the north with its stack, out at the south foot, so the truck drives round the lake. The
-    // yellow crate lies on that foot, where the truck's road meets the bottom one, and the truck, round
-    // the lake, would be there first: so it also takes the loop in the north-east corner.
+    // yellow crate lies on that foot, where the road over the lake meets the bottom one, and the truck,
+    // round the lake, would be there first: so it also takes the loop in the north-east corner.
     {307, "rp", {"~g..g.b.+-+",
                  "~.....2.|~|",
                  "+------++-+",
