@@ -298,17 +298,17 @@ const DrawnLevel kBoards[] = {
                 "+------+..."}},
     // 73: A chain of waits: the blue truck loops until the white truck has cleared the red crate off its
     // crossing, and the red truck loops until the blue truck has passed.
-    {73, "wbr", {"...1-+..R..",
-                 ".....|.+-..",
-                 ".....|.|...",
-                 ".+-+.|.|.B.",
-                 "+b-+-r-+-+.",
-                 "2....|.|...",
-                 ".....|.r...",
-                 ".....|.++..",
-                 "R....|.||..",
-                 "+----+.++..",
-                 "...3---+..."}},
+    {73, "wbr", {"..R..+-1...",
+                 "..-+.|.....",
+                 "...|.|.....",
+                 ".B.|.|.+-+.",
+                 ".+-+-r-+-b+",
+                 "...|.|....2",
+                 "...r.|.....",
+                 "..++.|.....",
+                 "..||.|....R",
+                 "..++.+----+",
+                 "...+---3..."}},
     // 74: Two crossings, two trucks that wait, and the white truck's stack: the crate it takes last is
     // delivered first, so the red house comes before the blue one on its road.
     {74, "wrb", {"1---+....++",
@@ -431,17 +431,17 @@ const DrawnLevel kBoards[] = {
                 ".....+----+"}},
     // 83: The white truck full with three passes the red crate on the red truck's crossing, which the red
     // truck takes after its loop; the top crate goes to the first house.
-    {83, "wr", {"+----+.RR..",
-                "|....y.---+",
-                "1....g....|",
-                ".....b....|",
-                "..+-+|....|",
-                "+r+-+r----+",
-                "|....|.....",
-                "|....|YGB..",
-                "|....|----+",
+    {83, "wr", {"..RR.+----+",
+                "+---.y....|",
+                "|....g....1",
+                "|....b.....",
+                "|....|+-+..",
+                "+----r+-+r+",
+                ".....|....|",
+                "..BGY|....|",
+                "+----|....|",
                 "|....|....|",
-                "+-2..+----+"}},
+                "+----+..2-+"}},
     // 84: Full for one crossing only: the red truck passes the first blue crate with its three, but after its
     // first house it would pick up the second, so it loops until the blue truck has taken it.
     {84, "rb", {".....+----+",
@@ -472,17 +472,17 @@ const DrawnLevel kBoards[] = {
     // 86: A crate that fills the stack: the red truck passes the blue crate full, the blue truck takes it as
     // its third and so passes the yellow crate on the next crossing, and the yellow truck loops to take that
     // one last.
-    {86, "rby", {"+----+.RRR.",
-                 "|....b.---+",
-                 "2....b....|",
-                 ".....|....|",
-                 "+rrr-b----+",
-                 "1....|.....",
-                 "..+-+|...YY",
-                 "+y+-+y-----",
-                 "|....|..BBB",
-                 "|....+-----",
-                 "+-----3...."}},
+    {86, "rby", {".RRR.+----+",
+                 "+---.b....|",
+                 "|....b....2",
+                 "|....|.....",
+                 "+----b-rrr+",
+                 ".....|....1",
+                 "YY...|+-+..",
+                 "-----y+-+y+",
+                 "BBB..|....|",
+                 "-----+....|",
+                 "....3-----+"}},
     // 87: Room for one more: the white truck comes full with three, gives its top crate to the first house,
     // and so has room to take the red crate off the blue truck's crossing; the blue truck loops, and the red
     // crate goes home first.
@@ -500,8 +500,8 @@ const DrawnLevel kBoards[] = {
     // 88: Full past one crossing, room at the next: the white truck passes the yellow crate full, which the
     // yellow truck takes after; a house later it has room for the red crate on the blue truck's crossing, and
     // the blue truck loops.
-    {88, "wyb", {"..+-bgy-1.2",
-                 "YY|.......|",
+    {88, "wyb", {"..+-bgy+..2",
+                 "YY|....1..|",
                  "--y-----y-+",
                  "..|.B......",
                  "..+-+..+-+.",
@@ -527,11 +527,11 @@ const DrawnLevel kBoards[] = {
     // 90: Everything of the full stack: the white truck carries three past the blue crate, presses the button
     // that opens the blue truck's bridge and closes the yellow one's, and delivers its top crate first; the
     // yellow truck crosses before the press, and the blue truck's long loop brings it after both.
-    {90, "wby", {"...2-+..1-+",
+    {90, "wby", {"...2-+....1",
                  ".....+--+.g",
                  "GRY..+--+.r",
-                 "----ob---y+",
-                 "Y....|.....",
+                 "----ob-+.y+",
+                 "Y....|.+-+.",
                  "--+..|.....",
                  "~~=~~x~~~~~",
                  "..|..|.....",
