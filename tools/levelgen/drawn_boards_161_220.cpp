@@ -429,8 +429,8 @@ const DrawnLevel kBoards[] = {
               "......~...|"}},
     // 196: Two presses turn the bridges of both kinds: the red truck crosses between them, and the blue
     // truck, whose bridge the first press closes, loops to cross after the second.
-    {196, "wrb", {"1-o-+~.+-r+",
-              "....y~.|..|",
+    {196, "wrb", {"1-o-+~.+--+",
+              "....y~.|..r",
               "2---+x-+..|",
               "....|~..R.|",
               "....*~..--+",
@@ -469,7 +469,7 @@ const DrawnLevel kBoards[] = {
               "+--+.~..+-3"}},
     // 199: The green crate on top sends the white truck round its loop, where it presses: the blue truck is
     // over its open bridge before, and the red truck circles its ring to come after.
-    {199, "wbr", {"+---+.+g-y1",
+    {199, "wbr", {"+---+.gy--1",
               "++..|.|Y2G.",
               ".|..|.+-+-+",
               "++..|.|.b.|",
@@ -496,8 +496,8 @@ const DrawnLevel kBoards[] = {
               ".+-+.~+-b-+"}},
     // 201: Roads apart: the red truck's button opens the blue truck's bridge, so blue takes the long way
     // round.
-    {201, "br", {"+-r--+~+b-+",
-              "+--2.|~|..|",
+    {201, "br", {"+-r--+~+--+",
+              "+--2.|~b..|",
               "+---o+~|..|",
               "|...R.~|..|",
               "+---+.~|..|",
@@ -560,8 +560,8 @@ const DrawnLevel kBoards[] = {
               "..........."}, 1},
     // 206: The red truck's press raises the button on the blue truck's short way: pressed, it would close the
     // bridge again.
-    {206, "br", {"2-o-+~.+-b+",
-              "....|~.|..|",
+    {206, "br", {"2-o-+~.+--+",
+              "....|~.b..|",
               "+-r-+~.|..|",
               "|..R.~.|..|",
               "+---.~.|..|",
@@ -573,10 +573,10 @@ const DrawnLevel kBoards[] = {
               "1-*-+~.+-.."}, 1},
     // 207: The red truck's press opens the yellow truck's bridge and closes the blue one's: blue over first,
     // yellow after.
-    {207, "ybr", {"+-----+~+2+",
+    {207, "ybr", {"+-----+~...",
               "|....B+=+-b",
               "+-----.~|.|",
-              "....3-+~|.|",
+              "....3-+~|.2",
               "+-----+~+-+",
               "o..+r+R~...",
               "+--+-+-~+-+",
