@@ -145,9 +145,9 @@ const DrawnLevel kBoards[] = {
     // 232: One press, three bridges: the white truck crosses its open bridge, presses the button behind it,
     // and the press closes that bridge and opens the red and the blue trucks' bridges just as both of them
     // come, each by its loop.
-    {232, "rbw", {"..B..~.3--+",
-                  "Y.---x-+R.|",
-                  "--+..~.|-+|",
+    {232, "rbw", {".B...~.3--+",
+                  "Y----x-+.R|",
+                  "--+..~.|.+|",
                   "+-r--x-+-+|",
                   "++|..~.|..y",
                   "|||..~.|..|",
