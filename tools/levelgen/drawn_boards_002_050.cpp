@@ -585,6 +585,19 @@ const DrawnLevel kBoards[] = {
               "..+---+....",
               "...........",
               "..........."}},
+    // 35: The generated board, drawn turned east-west so the coin board hides nothing: two trucks
+    // whose ways cross twice, the yellow truck first at both.
+    {35, "by", {".21.       ",
+              ".y|.       ",
+              "+++.       ",
+              "b|...      ",
+              "++-+..     ",
+              ".|.|B.     ",
+              "++.++.     ",
+              "|.....     ",
+              "|.Y.       ",
+              "+++.       ",
+              ".+..       "}},
 };
 // clang-format on
 

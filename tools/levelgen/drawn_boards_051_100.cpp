@@ -555,31 +555,31 @@ const DrawnLevel kBoards[] = {
     // 92: One press closes two bridges: the white truck takes all three of its crates across before it, in
     // the order of its houses, the red truck's winding road still brings it over in time, and the blue truck
     // goes round the pond so that its press comes after both.
-    {92, "wbr", {".....~.BGY2",
-                 "+----=----|",
-                 "|....~..+-b",
-                 "b....~..|.|",
-                 "|.+r+~..|.|",
-                 "g.r.|~..+-+",
-                 "|.|.|~..RR|",
-                 "y.|.+=----|",
-                 "|.|B.~....|",
-                 "|.|--x-o--+",
-                 "1.+-3~....."}},
+    {92, "wbr", {"2YGB.~.....",
+                 "|----=----+",
+                 "b-+..~....|",
+                 "|.|..~....b",
+                 "|.|..~+r+.|",
+                 "+-+..~|.r.g",
+                 "|RR..~|.|.|",
+                 "|----=+.|.y",
+                 "|....~.B|.|",
+                 "+--o-x--|.|",
+                 ".....~3-+.1"}},
     // 93: The white truck's own press, just over its bridge, closes it behind it and opens the red truck's:
     // the white truck brings all three crates over at once, the blue truck crosses its own bridge before the
     // press, and the red truck goes round the big loop to come after it.
-    {93, "wrb", {".....~..YGB",
-                 "+----=-o---",
-                 "y.+-+~..3-+",
-                 "g.|.|~....b",
-                 "b.|.|~....|",
-                 "|.|.|~....|",
-                 "|.+-+x-+..|",
-                 "|.r..~.|RR|",
-                 "|Br..~.+--|",
-                 "|-+--=----+",
-                 "1.+-2~....."}},
+    {93, "wrb", {"BGY..~.....",
+                 "---o-=----+",
+                 "+-3..~+-+.y",
+                 "b....~|.|.g",
+                 "|....~|.|.b",
+                 "|....~|.|.|",
+                 "|..+-x+-+.|",
+                 "|RR|.~..r.|",
+                 "|--+.~..rB|",
+                 "+----=--+-|",
+                 ".....~2-+.1"}},
     // 94: Over and back: the red truck's press closes the white truck's bridge behind it and opens the one it
     // comes home over, so the white truck fetches both far crates in one round, and the red truck goes round
     // its loop to press in between.
