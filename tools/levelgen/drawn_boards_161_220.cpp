@@ -586,8 +586,8 @@ const DrawnLevel kBoards[] = {
               "+-----+~+-1"}, 1},
     // 208: Two presses by two trucks: the red truck's opens the yellow truck's bridge, the blue truck's
     // closes it.
-    {208, "ryb", {"1R.......B3",
-              "|-+.....+-|",
+    {208, "ryb", {"1R.....B..3",
+              "|-+....-+.|",
               "|.|.++..|.|",
               "|.|.y|.Y|.|",
               "|.|.++--|.|",
@@ -691,17 +691,17 @@ const DrawnLevel kBoards[] = {
                  "..........."}},
     // 216: One white truck presses on its way for the other's bridge: the other takes its bump, past their
     // crossing, to come after the press.
-    {216, "ww", {"+--+...~B..",
-              "1..|...~--+",
-              "...y...~.++",
-              "...|...~.|.",
-              "...|...~.++",
-              "...o...~..|",
-              "...|...~..|",
-              "...|++.~..|",
-              "2b-+++-x+.|",
-              "...|..Y~|.|",
-              "...+---~+-+"}},
+    {216, "ww", {"..B~...+--+",
+              "+--~...|..1",
+              "++.~...y...",
+              ".|.~...|...",
+              "++.~...|...",
+              "|..~...o...",
+              "|..~...|...",
+              "|..~.++|...",
+              "|.+x-+++-b2",
+              "|.|~Y..|...",
+              "+-+~---+..."}},
     // 217: One press for three: the top white truck presses past its open bridge, which closes the red
     // truck's bridge and opens the other white truck's; it waits by its loop until red is over, and the other
     // waits by its own loop for the press, then crosses the red truck's road behind it.
