@@ -51,10 +51,10 @@ TEST(DrawnLevels, ShippedLevelsAreWhatTheirPicturesMake) {
         << "level " << level;
   }
   // The tutorial path, every level from 2 to 20 (level 1 keeps its straight road), the white
-  // truck's set, 21 to 30, the timing set, 31 to 40 (35 keeps its generated board), the
-  // bridges and buttons, 41 to 50, and the sets redrawn since (docs/levels.md lists them): a
-  // picture that went missing would quietly bring back a generated board.
-  EXPECT_GE(drawn, 394);
+  // truck's set, 21 to 30, the timing set, 31 to 40, the bridges and buttons, 41 to 50, and
+  // the sets redrawn since (docs/levels.md lists them): a picture that went missing would
+  // quietly bring back a generated board.
+  EXPECT_GE(drawn, 396);
 }
 
 // Stretches are drawn apart, so one level could be drawn in two files; the first would win

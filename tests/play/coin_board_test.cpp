@@ -17,13 +17,6 @@
 namespace zembrio::testing {
 namespace {
 
-// Levels whose boards still put a piece there: they are being moved off; the list only shrinks.
-const std::set<int> kStillUnder{
-    13,  16,  21,  26,  27,  29,  30,  35,  42,  47,  58,  66,  70,  73,  83,  86,  88,  90,  92,  93,  102,
-    103, 105, 110, 113, 137, 142, 150, 165, 166, 168, 171, 172, 177, 187, 190, 196, 199, 201, 206, 207, 208,
-    216, 222, 229, 232, 236, 238, 247, 250, 257, 258, 259, 270, 272, 273, 291, 297, 310, 314, 316, 317, 319,
-    331, 346, 353, 360, 365, 366, 374, 375, 376, 377, 378, 379, 381, 384, 388, 390, 392, 393, 395};
-
 using Box = std::array<double, 4>;  // left, top, right, bottom
 
 bool overlaps(const Box& a, const Box& b) {
@@ -73,7 +66,6 @@ TEST(CoinBoard, HidesNoPieceOnAnyScreenClass) {
     Player p(device);
     ASSERT_EQ(p.driver().startError(), "");
     for (int level = 1; level <= rules::kLevelCount; ++level) {
-      if (kStillUnder.count(level) != 0) continue;
       ASSERT_TRUE(p.startLevel(level)) << "level " << level;
       p.wait(1500);  // the title banner, and the coin board with it, has dropped in
       EXPECT_EQ(hiddenPieces(p.dump()), "") << "level " << level;
