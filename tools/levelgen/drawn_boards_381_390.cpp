@@ -154,23 +154,25 @@ const DrawnLevel kBoards[] = {
                   ".gG . ++3r+",
                   "..-.. ++  |",
                   ".y..2 +---+"}},
-    // 389: 390 turned about, and the long way round: the press again closes the blue truck's open bridge
-    // and opens the red truck's, and the hoverboard, shut in its pocket with a crate to deliver and one to
-    // take along, cannot press before its fourteenth move. Blue, from the top of the board, is just over
-    // in time. Red's short way up from its crate would bring it to its bridge long before the press, so it
-    // takes the long way round the two lanes of its road. North, the last green house stands beside the
-    // red one.
-    {389, "bpr", {".y....g.+-+",
-                  "g.Y.RGG.| |",
-                  "..-.|--.| |",
-                  ".G.Y|..Y| |",
-                  ".-.-|..-| b",
-                  "g.y.|...| 1",
-                  "B~~~x~|~=~ ",
-                  "----+-o-+  ",
-                  "+---+ . G.g",
-                  "+---+ y.-..",
-                  "3r--+ .2..."}},
+    // 389: In 390 the hoverboard presses and the blue truck follows; here blue presses and the hoverboard
+    // follows it out. The button on blue's road opens blue's closed bridge and red's closed one in the west,
+    // and closes red's open bridge in the east, which red must be over first; so blue, straight from its
+    // corner by red's crate, would press too soon and circles the loop past their crossing. The hoverboard is
+    // shut in a pocket whose one way out is the button: it fetches the yellow crate from the corner by red's
+    // start, takes the green one beside it to the green house there, and leaves just behind the blue truck.
+    // Its three crates come off the stack last one first: yellow to the house up the west strip, green to the
+    // one at its foot, and yellow back up the other lane.
+    {389, "bpr", {"...-..y....",
+                  ".R.~.......",
+                  ".--x+----+g",
+                  ".Y.~|~~~~=~",
+                  ".-.~..++ | ",
+                  "B+-x-o++-++",
+                  "-+.~ .   +|",
+                  "..Y~.2..3||",
+                  "..-~..gy||b",
+                  ".G.~.G. |||",
+                  ".-.~.-. +r1"}},
 };
 // clang-format on
 
