@@ -127,8 +127,8 @@ const DrawnLevel kBoards[] = {
               ".....~....."}},
     // 110: Everything of the set: two buttons, three bridges, the white truck's loop and the red truck's long
     // way round.
-    {110, "wbr", {"g-1.2----+.",
-              "y........|.",
+    {110, "wbr", {"g-1..+---+.",
+              "y....2...|.",
               "+--+o.R..b.",
               "|..||.|..|.",
               "+--+|.|..|.",
