@@ -417,21 +417,26 @@ const DrawnLevel kBoards[] = {
                   "    | |   R",
                   " +--2 |   +",
                   " +--+ +---+"}},
-    // 369: Both trucks start beside their crossings: the yellow one takes the loop of its road for the
-    // green crate and the red one its loop for the blue, while the hoverboard, starting by the north's blue
-    // crate, lifts both on its one flight south; the south's green crate goes back north by the east neck
-    // to the house at the far end of the north shore.
-    {369, "pyr", {"           ",
-                  "G.......1bY",
-                  "-.........+",
-                  "      . . |",
-                  "2y-+-+g---+",
-                  "   +-+. .  ",
-                  "+r+-+-b---+",
-                  "| +-+ . . |",
-                  "3 ....... |",
-                  "  .B.G.BgR|",
-                  "  .-.-.-.-+"}},
+    // 369: The red road is a ring round the island where the hoverboard starts, and the red truck comes
+    // down onto it from the north. Its short way round, by the west, is blocked by a blue crate that the
+    // hoverboard can only take at the end, so the hoverboard first clears the long way: it lifts the
+    // green crate off the ring's east side before the red truck gets there, takes the blue crate from
+    // the southeast corner, and lifts the green one off the yellow road one tick ahead of the yellow
+    // truck, which has come all the way up from the southwest corner. On the north shore it weaves
+    // between the two lanes, picking up the blue crate on the top one, and fills the three houses there;
+    // then it comes down the west for the ring's blue crate and brings it home to the island with the
+    // first green one.
+    {369, "pyr", {"   ... b...",
+                  "  B. .B. G.",
+                  " .-. .-. -.",
+                  " .       .Y",
+                  "+--------g+",
+                  "|. 3-+   ..",
+                  "|.+--r--+..",
+                  "|.|BG   |..",
+                  "|.b--1..g..",
+                  "y.|R    |..",
+                  "2 ++----+.b"}},
 };
 // clang-format on
 
