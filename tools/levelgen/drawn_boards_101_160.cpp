@@ -23,21 +23,21 @@ const DrawnLevel kBoards[] = {
               ".+1..~++.2+"}},
     // 102: One button on the row of houses: the blue truck takes the row and presses, the white truck and its
     // stack take the loop above.
-    {102, "wb", {"..G+--+Y...",
-              ".+-+o+++-+.",
-              ".|.|..|..y.",
+    {102, "wb", {".G.+--+...Y",
+              ".+-+o+++-++",
+              ".|.|..|..y+",
               ".|.|..|..|.",
               ".|.2..|..g.",
               ".+-+b-+..r.",
-              ".|.|.1---+.",
+              ".|.|...1-+.",
               "~x~x~~~~~~~",
               ".|.|......B",
               "R+.|......|",
               "++.+------+"}},
     // 103: One press closes the open bridge and opens the other: the white truck crosses first, the red truck
     // takes the long way to press late.
-    {103, "wr", {"..R+---b-+.",
-              ".+-|.....1.",
+    {103, "wr", {"R..+---b-+.",
+              "-+.|.....1.",
               ".|.y.....|.",
               ".|.|.....|.",
               ".|.+---+-+.",
@@ -153,9 +153,9 @@ const DrawnLevel kBoards[] = {
               "+2........."}},
     // 112: Two crossings, a crate on each: the blue truck takes its bump so that the red truck is first at
     // the one, and is still first itself at the other.
-    {112, "rb", {"1--+...R...",
-              "...|...|...",
-              "...|...|...",
+    {112, "rb", {"1--+.......",
+              "...|....R..",
+              "...|...+-..",
               ".++|...|...",
               ".|||...|..B",
               "+++r---b---",
@@ -363,15 +363,15 @@ const DrawnLevel kBoards[] = {
               "+--------2."}},
     // 128: The blue crate lies on the narrow way, where the blue truck's road crosses it: the red truck would
     // come by first and take it, so it goes round the north, crossing the blue truck's road after it.
-    {128, "rb", {"+---1.B....",
+    {128, "rb", {"...........",
+              "+---1.B....",
               "|....++....",
               "|+---+---+R",
               "||...|...||",
               "+r+..|..+++",
               "..+--b--+..",
-              ".....|....2",
-              ".....|....|",
-              ".....|....|",
+              ".....|.....",
+              ".....|.2--+",
               ".....|....|",
               ".....+----+"}},
     // 129: Two narrow ways cross in the middle, and both trucks would reach the crossing in the same tick:
