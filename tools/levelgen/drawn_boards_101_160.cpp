@@ -36,9 +36,9 @@ const DrawnLevel kBoards[] = {
               "++.+------+"}},
     // 103: One press closes the open bridge and opens the other: the white truck crosses first, the red truck
     // takes the long way to press late.
-    {103, "wr", {"R..+---b-+.",
-              "-+.|.....1.",
-              ".|.y.....|.",
+    {103, "wr", {".R.+---b-+.",
+              ".+.|.....|.",
+              ".|.y.....1.",
               ".|.|.....|.",
               ".|.+---+-+.",
               "~x~~~~~=~~~",
