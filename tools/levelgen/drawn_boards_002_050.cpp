@@ -526,9 +526,9 @@ const DrawnLevel kBoards[] = {
               "|+-+.~.y..|",
               "++.+1~.+--+"}},
     // 46: Three trucks and a river: the yellow truck opens the red one's bridge on its way.
-    {46, "ryg", {"..~.G.....1",
-              "..~++..2..|",
-              "..~|...y..|",
+    {46, "ryg", {"..~.......1",
+              "..~..G.2..|",
+              "..~+--.y..|",
               "+-x+---+-r+",
               "|.~|...o...",
               "|R~|...|...",
@@ -538,9 +538,9 @@ const DrawnLevel kBoards[] = {
               "..~|.......",
               "3--+......."}},
     // 47: A bridge opened from the other side, and one stretch for two trucks.
-    {47, "rby", {".2-+.~.Y...",
-              "...b.~.+...",
-              "...o.~.|...",
+    {47, "rby", {".2-+.~.....",
+              "...b.~..Y..",
+              "...o.~.+-..",
               "..++-x-+-r1",
               "..||.~.|...",
               "..||.~.|...",
@@ -562,7 +562,8 @@ const DrawnLevel kBoards[] = {
               ".~|........",
               ".~+---g3..."}},
     // 49: Two crates each, crossing four times, and the red truck opens the blue one's bridge.
-    {49, "rb", {"..B....2...",
+    {49, "rb", {"...........",
+              "..B....2...",
               "..++...b...",
               ".+-+---+ro1",
               "~|~|~~~x~~~",
@@ -571,7 +572,6 @@ const DrawnLevel kBoards[] = {
               ".+-+---+-+.",
               "...|.B.|...",
               "...+---+...",
-              "...........",
               "..........."}},
     // 50: A river across the island: the red truck opens the only bridge for the blue one.
     {50, "rbg", {"......2....",

@@ -111,7 +111,8 @@ const DrawnLevel kBoards[] = {
                  "3--+..1---+"}, 1},
     // 59: A crate on a crossing is no place for a drop point; the free crossing is passed by the red truck
     // first.
-    {59, "rb", {"..2+...B...",
+    {59, "rb", {"...........",
+                "..2+...B...",
                 "...|...|...",
                 "...|...|...",
                 "...|...|...",
@@ -120,7 +121,6 @@ const DrawnLevel kBoards[] = {
                 "...|...|...",
                 "...|...|...",
                 "...+-b-+...",
-                "...........",
                 "..........."}, 1},
     // 60: Both crossings free: the first truck to pass a drop point uses it up, even when it carries
     // nothing.
@@ -298,9 +298,9 @@ const DrawnLevel kBoards[] = {
                 "+------+..."}},
     // 73: A chain of waits: the blue truck loops until the white truck has cleared the red crate off its
     // crossing, and the red truck loops until the blue truck has passed.
-    {73, "wbr", {"..R..+-1...",
-                 "..-+.|.....",
-                 "...|.|.....",
+    {73, "wbr", {".....+-1...",
+                 ".R...|.....",
+                 ".--+.|.....",
                  ".B.|.|.+-+.",
                  ".+-+-r-+-b+",
                  "...|.|....2",
