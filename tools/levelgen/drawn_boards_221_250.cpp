@@ -23,7 +23,7 @@ const DrawnLevel kBoards[] = {
                  "1.........2"}},
     // 222: Two crates on the red truck's road and two ways between them: the white truck takes the short
     // way to clear both in time, the red truck the long one.
-    {222, "rw", {"Y.B........",
+    {222, "rw", {"YB.........",
                  "---+...+--2",
                  "...|...|...",
                  "...|+-+|...",
@@ -104,15 +104,15 @@ const DrawnLevel kBoards[] = {
                  "....1-----+"}},
     // 228: Two crossings with the red truck: the white truck must take the blue crate before it comes, the
     // red truck its own crate before the white one comes; a green truck crosses both roads.
-    {228, "rgw", {"+-+B.+----+",
-                  "3.|--+--+.|",
-                  "..|..|..|.|",
+    {228, "rgw", {"+-+..+----+",
+                  "3.|B.|....|",
+                  "..|--+--+.|",
                   "..|..g..|.2",
                   "..|..|..|..",
                   "+-b--+--r++",
+                  "|.|..|..|.|",
                   "|.|..|..|R|",
-                  "|.|..|..|-+",
-                  "++|..|G.|..",
+                  "++|..|G.|-+",
                   "++|..+-.|..",
                   "1.+-----+.."}},
     // 229: A chain: the white truck clears the yellow crate for the red truck, and the red truck takes its
@@ -271,7 +271,8 @@ const DrawnLevel kBoards[] = {
     // 241: Two rivers, one button: the red truck's press opens the lower river's bridge and closes the
     // upper one's, so the blue truck must be over the upper river first, and red takes its loop to come
     // after.
-    {241, "rb", {"1-r+-+.B...",
+    {241, "rb", {"...........",
+                 "1-r+-+.B...",
                  "...|.|.+-+.",
                  "...+-+...|.",
                  "~~~=~~~~~=~",
@@ -280,20 +281,19 @@ const DrawnLevel kBoards[] = {
                  "+-----b+-+.",
                  "~~~~~~~x~~~",
                  "..R....|...",
-                 "..+----+...",
-                 "..........."}},
+                 "..+----+..."}},
     // 242: Three trucks, one press: the blue truck crosses the upper river before the red truck presses,
     // the yellow truck crosses the lower river after it; red and yellow each wait by their loops.
-    {242, "rby", {"+-r+-+B....",
-                  "|..|.|++-+.",
-                  "+1.+-+...|.",
+    {242, "rby", {"+-r+-+.....",
+                  "|..|.|B....",
+                  "+1.+-+---+.",
                   "~~~=~~~~~=~",
                   "+-2|.....|Y",
                   "|..+-o-+.++",
                   "+-----b+-++",
                   "~~~~~~~x~x~",
-                  "+y-+--++-+.",
-                  "|..|..||..R",
+                  "+y-+--++-+R",
+                  "|..|..||..|",
                   "+3.+--++--+"}},
     // 243: The press falls between two crossings: the red truck crosses both rivers, and the blue truck's
     // press must come while red is between them, so blue takes its loop.
