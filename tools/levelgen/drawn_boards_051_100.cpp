@@ -365,9 +365,9 @@ const DrawnLevel kBoards[] = {
                  ".----+....."}},
     // 78: Each helps the other: the red truck presses the button that opens the white truck's bridge, and the
     // white truck clears the blue crate off the red truck's crossing while the red truck goes round its loop.
-    {78, "wr", {"1----+.R...",
-                ".....|.---+",
-                ".....|....|",
+    {78, "wr", {"1----+.....",
+                ".....|R....",
+                ".....|----+",
                 ".....|....r",
                 "~~~~~x~~~~|",
                 ".....|...R|",
@@ -431,10 +431,10 @@ const DrawnLevel kBoards[] = {
                 ".....+----+"}},
     // 83: The white truck full with three passes the red crate on the red truck's crossing, which the red
     // truck takes after its loop; the top crate goes to the first house.
-    {83, "wr", {"..RR.+----+",
-                "+---.y....|",
-                "|....g....1",
-                "|....b.....",
+    {83, "wr", {".....+----+",
+                "..RR.y....|",
+                "..-+.g....1",
+                "+--+.b.....",
                 "|....|+-+..",
                 "+----r+-+r+",
                 ".....|....|",
@@ -472,10 +472,10 @@ const DrawnLevel kBoards[] = {
     // 86: A crate that fills the stack: the red truck passes the blue crate full, the blue truck takes it as
     // its third and so passes the yellow crate on the next crossing, and the yellow truck loops to take that
     // one last.
-    {86, "rby", {".RRR.+----+",
-                 "+---.b....|",
-                 "|....b....2",
-                 "|....|.....",
+    {86, "rby", {".....+----+",
+                 "RRR..b....|",
+                 "--+..b....2",
+                 "+-+..|.....",
                  "+----b-rrr+",
                  ".....|....1",
                  "YY...|+-+..",
@@ -555,25 +555,25 @@ const DrawnLevel kBoards[] = {
     // 92: One press closes two bridges: the white truck takes all three of its crates across before it, in
     // the order of its houses, the red truck's winding road still brings it over in time, and the blue truck
     // goes round the pond so that its press comes after both.
-    {92, "wbr", {"2YGB.~.....",
-                 "|----=----+",
-                 "b-+..~....|",
-                 "|.|..~....b",
+    {92, "wbr", {"2....~.....",
+                 "|YGB+=----+",
+                 "|---+~....|",
+                 "b-+..~....b",
                  "|.|..~+r+.|",
                  "+-+..~|.r.g",
                  "|RR..~|.|.|",
                  "|----=+.|.y",
                  "|....~.B|.|",
-                 "+--o-x--|.|",
-                 ".....~3-+.1"}},
+                 "+--o-x--|.1",
+                 ".....~3-+.."}},
     // 93: The white truck's own press, just over its bridge, closes it behind it and opens the red truck's:
     // the white truck brings all three crates over at once, the blue truck crosses its own bridge before the
     // press, and the red truck goes round the big loop to come after it.
-    {93, "wrb", {"BGY..~.....",
-                 "---o-=----+",
-                 "+-3..~+-+.y",
-                 "b....~|.|.g",
-                 "|....~|.|.b",
+    {93, "wrb", {"BG...~.....",
+                 "--+Y+=----+",
+                 "..+-o~+-+.y",
+                 "+3...~|.|.g",
+                 "b....~|.|.b",
                  "|....~|.|.|",
                  "|..+-x+-+.|",
                  "|RR|.~..r.|",
