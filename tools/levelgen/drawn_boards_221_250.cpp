@@ -325,15 +325,15 @@ const DrawnLevel kBoards[] = {
     // 245: Two rivers that cross: the red truck's press opens its own bridge and the blue truck's and
     // closes the yellow truck's, which is over first; blue would reach the crossing before red has taken
     // its crate off it, so blue takes its long loop.
-    {245, "rby", {".....~B....",
-                  ".....~++...",
+    {245, "rby", {".....~....B",
+                  ".....~.+---",
                   "..o--x-r-+R",
                   "..|..~.|.++",
                   "..|..~.|...",
                   "~~=~~~~x~~~",
-                  "3.|..~.b...",
-                  "|.|..~Y+-++",
-                  "+y+--=-|..|",
+                  "..|..~.b...",
+                  "..|..~Y+-++",
+                  "3y+--=-|..|",
                   "..|..~.+-++",
                   ".1+..~2--+."}},
     // 246: A relay over two rivers: the red truck's press opens the blue truck's bridge over the upper
@@ -352,8 +352,8 @@ const DrawnLevel kBoards[] = {
                   "+--3.....++"}},
     // 247: A parked truck closes the red truck's near way round to the upper river: the straight way would
     // press before the blue truck is over both rivers, so red must go the far way round.
-    {247, "rbg", {"..B.+---+.1",
-                  "..|.|.+3+.|",
+    {247, "rbg", {"....+---+.1",
+                  "..B.|.+3+.|",
                   ".++.+-+-+r+",
                   "~=~~~~=~~~~",
                   ".|....++...",
@@ -362,7 +362,7 @@ const DrawnLevel kBoards[] = {
                   "~=~x~~~~~~~",
                   ".|.|......R",
                   ".|.+------+",
-                  ".+---b2...."}},
+                  ".+---b-2..."}},
     // 248: One open bridge over the upper river, and the red truck's only way is over it: the blue truck
     // must leave it to red and go round by the button to the closed one, taking its loop so as to press
     // only when red is over; the press opens the lower river for red and the yellow truck.
@@ -380,9 +380,9 @@ const DrawnLevel kBoards[] = {
     // 249: A window for the blue truck: it must come to the crossing after the red truck has taken its
     // crate there, yet be over the upper river before red's press closes it, so blue takes its loop; the
     // yellow truck goes the long way round below to come to the lower bridge after the press.
-    {249, "rby", {"++.....B..R",
-                  "1|.+----..+",
-                  ".|.|....+-+",
+    {249, "rby", {"++........R",
+                  "1|.+-+B...+",
+                  ".|.|.+-.+-+",
                   "~=~=~~~~x~~",
                   ".|.|....|..",
                   ".+-r----o.Y",
@@ -394,13 +394,13 @@ const DrawnLevel kBoards[] = {
     // 250: Everything of the set: a parked truck closes the red truck's near way round, and the straight
     // way would press before the blue truck is over the upper river; the press falls between red's own two
     // crossings, and the yellow truck goes the long way round below to reach its bridge after it.
-    {250, "rbyg", {"..B.+---+.1",
-                   "..|.|.+4+.|",
+    {250, "rbyg", {"....+---+.1",
+                   "..B.|.+4+.|",
                    "..|.+-+-+r+",
                    "~~=~~~=~~~~",
                    "..|...|..Y.",
-                   "..|...o..|.",
-                   "..+---+b2|.",
+                   "..|...o.2|.",
+                   "..+---+b+|.",
                    "~~~~~~x~~x~",
                    "+3.R..|..++",
                    "|..---+...|",
