@@ -435,13 +435,13 @@ const DrawnLevel kBoards[] = {
                   "|1.++~.|.B+",
                   "+---+~.+--+"}},
     // 270: The generated board, drawn turned east-west so the coin board hides nothing: the white truck
-    // gathers a stack of three round the island, the blue crate first and the yellow last, and brings them
+    // gathers a stack of three round the island, the blue crate first and the green last, and brings them
     // home top first, while the red truck takes its crate by its start round the south to its house.
-    {270, "rw", {".G1..Y.+--+",
-                 "+-+-+--y+.|",
+    {270, "rw", {"YG1....+--+",
+                 "+-+-+--g+.|",
                  "|+r.+.....|",
                  "||........|",
-                 "||........g",
+                 "||........y",
                  "||......R.|",
                  "||......+.|",
                  "||.....++.|",

@@ -128,9 +128,9 @@ const DrawnLevel kBoards[] = {
                 ".........  "}},
     // 291: One river, two footbridges, each crossed once: over with the three crates the far bank wants, back
     // with the two it gives.
-    {291, "p", {"..B..~.....",
-                "..-..~...b.",
-                ".....-.....",
+    {291, "p", {".....~.....",
+                ".B...~...b.",
+                ".-...-.....",
                 "y....~.....",
                 "..G..~.g...",
                 "..-..~.....",

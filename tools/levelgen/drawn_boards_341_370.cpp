@@ -247,8 +247,8 @@ const DrawnLevel kBoards[] = {
     // 358: A causeway with a bridge crosses the bay's mouth: it is the yellow truck's road, and the truck
     // must drive it, for its crate lies beyond the bridge where only the causeway leads. The hoverboard
     // leaves it the causeway, flies round the bay's head, and crosses the truck's road behind it.
-    {358, "py", {"...Y......y",
-                 "...-.......",
+    {358, "py", {".Y.........",
+                 ".-........y",
                  ".R.........",
                  ".-..   ..G.",
                  "....   r.-.",

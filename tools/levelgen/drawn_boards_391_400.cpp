@@ -135,9 +135,9 @@ const DrawnLevel kBoards[] = {
     // 399: The red truck's causeway crosses the river on a closed bridge, and the only button is on the
     // hoverboard's middle footbridge: the hoverboard flies over it first, and the truck finds its bridge
     // open. Then a load goes east over the north footbridge and one comes back over the south one.
-    {399, "pr", {".g ..~.G...",
-                 "..B..-.-.r.",
-                 "..-..~.....",
+    {399, "pr", {".g ..~.....",
+                 "..BG.-...r.",
+                 "..--.~.....",
                  ".....~.b.Y.",
                  ".y...o1..-.",
                  "b..G.~.B...",
@@ -149,9 +149,9 @@ const DrawnLevel kBoards[] = {
     // 400: The last errand: the hoverboard's corner is left only over the button, which opens both bridges of
     // the red truck's way down over the river and back up; the blue truck crosses the bottom of the red
     // truck's way long before it comes, and the hoverboard sweeps its field in two loads, north first.
-    {400, "prb", {"1o..Y  2   ",
-                  " B..-  | R ",
-                  ".-...  r | ",
+    {400, "prb", {"1o...  2   ",
+                  " BY..  | R ",
+                  ".--..  r | ",
                   "....y  | | ",
                   "r...g  | | ",
                   "G...G ~x~x~",
