@@ -31,10 +31,10 @@ const DrawnLevel kBoards[] = {
     // bridges, and the hoverboard's corner is left only over the button, so its first move opens both. South
     // of the river the two trucks' roads cross: the blue truck is over the crossing before the red one comes.
     // The hoverboard works its field in two sweeps.
-    {392, "prb", {" 2 3  G.. 1",
-                  " r b  -..Bo",
-                  " | |  ...-.",
-                  " | |  b....",
+    {392, "prb", {" 2 3  ... 1",
+                  " r b  .G.Bo",
+                  " | |  b-.-.",
+                  " | |  .....",
                   " | |  ..Y.g",
                   "~x~x~ y.-..",
                   " | |  .G...",
@@ -60,15 +60,15 @@ const DrawnLevel kBoards[] = {
     // 394: One truck, two crossings of one river: the red truck drives south over one closed bridge and back
     // north over the other, and one press opens both. The hoverboard's corner is left only over the button,
     // so its first move opens them; it works its field north and back while the truck goes round.
-    {394, "pr", {".G.Y.  2   ",
-                 ".-.-.  | R ",
-                 "...g.  r | ",
+    {394, "pr", {".G.g.  2   ",
+                 ".-.Y.  | R ",
+                 "...-.  r | ",
                  "b....  | | ",
                  ".Y...  | | ",
                  ".-B.. ~x~x~",
-                 "yR-..  | | ",
+                 ".R-..  | | ",
                  ".-.gy  | | ",
-                 "....r  +-+ ",
+                 "y...r  +-+ ",
                  " ..G.      ",
                  "1o.-.      "}},
     // 395: Two buttons on the hoverboard's two ways over the river: the press on its way south, with the blue
