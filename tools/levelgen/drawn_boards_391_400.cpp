@@ -60,8 +60,8 @@ const DrawnLevel kBoards[] = {
     // 394: One truck, two crossings of one river: the red truck drives south over one closed bridge and back
     // north over the other, and one press opens both. The hoverboard's corner is left only over the button,
     // so its first move opens them; it works its field north and back while the truck goes round.
-    {394, "pr", {".G.g.  2   ",
-                 ".-.Y.  | R ",
+    {394, "pr", {".G...  2   ",
+                 ".-.Yg  | R ",
                  "...-.  r | ",
                  "b....  | | ",
                  ".Y...  | | ",
