@@ -437,6 +437,23 @@ const DrawnLevel kBoards[] = {
                   "|.b--1..g..",
                   "y.|R    |..",
                   "2 ++----+.b"}},
+    // 370: Both trucks' roads split where a crate of another colour lies on them. The hoverboard dives
+    // south at once and lifts the blue crate off the yellow road, coming back over it, so the yellow
+    // truck takes the upper lane; the green crate on the red road it takes only after its tour of the
+    // south's blue houses, so the red truck goes round by its lower lane, two rows deep. Then it brings
+    // both greens to the north shore and flies the two blue crates on the top row home, one to the
+    // north shore and the last down the west to the south shore.
+    {370, "pyr", {".b..b..1  .",
+                  ".. B.Gb  .Y",
+                  ".G.-.-... +",
+                  ".-...+++. |",
+                  "2y---+b+--+",
+                  "  .  b.g.  ",
+                  "+r-----+g++",
+                  "| . BB.+.+|",
+                  "|.. --.+-+|",
+                  "|. B.. B.R|",
+                  "+3.- ..-.-+"}},
 };
 // clang-format on
 
