@@ -54,7 +54,7 @@ TEST(DrawnLevels, ShippedLevelsAreWhatTheirPicturesMake) {
   // truck's set, 21 to 30, the timing set, 31 to 40, the bridges and buttons, 41 to 50, and
   // the sets redrawn since (docs/levels.md lists them): a picture that went missing would
   // quietly bring back a generated board.
-  EXPECT_GE(drawn, 396);
+  EXPECT_GE(drawn, 397);
 }
 
 // Stretches are drawn apart, so one level could be drawn in two files; the first would win
