@@ -20,10 +20,6 @@ namespace {
 
 using Box = std::array<double, 4>;  // left, top, right, bottom
 
-bool overlaps(const Box& a, const Box& b) {
-  return std::min(a[2], b[2]) > std::max(a[0], b[0]) && std::min(a[3], b[3]) > std::max(a[1], b[1]);
-}
-
 double area(const Box& a) { return std::max(0.0, a[2] - a[0]) * std::max(0.0, a[3] - a[1]); }
 
 Box common(const Box& a, const Box& b) {
@@ -69,7 +65,7 @@ std::string hiddenPieces(const nlohmann::json& dump) {
   }
   std::string hidden;
   for (int cell : pieceCells(dump)) {
-    if (overlaps(cellBox[cell], coin)) hidden += " cell " + std::to_string(cell);
+    if (area(common(cellBox[cell], coin)) > 0) hidden += " cell " + std::to_string(cell);
   }
   return hidden;
 }
